@@ -1,0 +1,29 @@
+#pragma once
+// The local date and time the game reads (daily gift, sign-in calendar,
+// ranking growth). Normally the system's local clock; tests and the
+// automation driver move it.
+#include "platform/data/DateTime.h"
+
+namespace platform {
+
+class Clock {
+public:
+    // The local now: the system clock plus any offset from Advance, or the
+    // virtual moment set by SetNow.
+    static DateTime Now();
+    static DateTime Today() { return Now().Date(); }
+
+    // Freezes the clock at `now`; it then moves only through Advance and SetNow.
+    static void SetNow(DateTime now);
+    // Moves the clock by `hours` (may be negative or fractional). On the
+    // system clock this adds an offset, so the clock keeps running.
+    static void Advance(double hours);
+    // Back to the system's local clock, no offset.
+    static void UseSystem();
+    static bool IsFrozen();
+
+    // The system's local clock, ignoring SetNow and Advance.
+    static DateTime SystemNow();
+};
+
+}  // namespace platform
