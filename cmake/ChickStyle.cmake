@@ -32,7 +32,7 @@ function(cs_test_dir dir lib)
   endif()
   string(REPLACE "/" "_" exe "test_${dir}")
   add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE cs_${lib} cs_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${exe} PRIVATE cs_${lib} cs_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
