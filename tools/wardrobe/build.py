@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""Writes every garment, hair and contestant SVG of the wardrobe.
+
+Run from anywhere:  /usr/bin/python3 tools/wardrobe/build.py
+Needs Debian's python3-shapely (geometry booleans: patterns are cut to their
+garment here because the game's SVG rasteriser has no clip paths).
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
+
+from bottoms import PANTS, SHOES, SKIRTS  # noqa: E402
+from dresses import DRESSES  # noqa: E402
+from shirts import SHIRTS  # noqa: E402
+
+KINDS = [('dress', DRESSES), ('pants', PANTS), ('skirt', SKIRTS), ('shirt', SHIRTS), ('shoes', SHOES)]
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        f.write(text)
+
+
+def build_garments():
+    out = os.path.join(ROOT, 'assets', 'art', 'garments')
+    for kind, entries in KINDS:
+        for name, desc, fn in entries:
+            write(os.path.join(out, name + '.svg'), fn(True).svg())
+            write(os.path.join(out, name + '_icon.svg'), fn(False).icon_svg())
+
+
+def build_hair():
+    from hair import HAIR
+    out = os.path.join(ROOT, 'assets', 'art', 'hair')
+    for name, desc, fn in HAIR:
+        front, back = fn()
+        write(os.path.join(out, name + '.svg'), front.svg())
+        if back is not None:
+            write(os.path.join(out, name + '_back.svg'), back.svg())
+        both = type(front)()
+        if back is not None:
+            both.extend(back)
+        both.extend(front)
+        write(os.path.join(out, name + '_icon.svg'), both.icon_svg())
+
+
+def build_contestants():
+    from contestants import CONTESTANTS
+    out = os.path.join(ROOT, 'assets', 'art', 'contestants')
+    for name, desc, fn in CONTESTANTS:
+        write(os.path.join(out, name + '.svg'), fn())
+
+
+if __name__ == '__main__':
+    what = sys.argv[1:] or ['garments', 'hair', 'contestants']
+    if 'garments' in what:
+        build_garments()
+    if 'hair' in what:
+        build_hair()
+    if 'contestants' in what:
+        build_contestants()
