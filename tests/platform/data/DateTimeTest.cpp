@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/data/Clock.h"
@@ -153,4 +154,24 @@ TEST_F(ClockTest, AdvanceOnTheSystemClockAddsAnOffset) {
     EXPECT_LT(hours, 25.5);
     Clock::UseSystem();
     EXPECT_LT(Clock::Now().HoursSince(before), 0.5);
+}
+
+TEST(DateTime, MutatedTextsNeverParseIntoInvalidDates) {
+    std::mt19937 random(777);
+    const std::string valid = "2024-02-29 23:59:59";
+    const char alphabet[] = "0123456789-: T.x\xff";
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = valid;
+        text[random() % text.size()] = alphabet[random() % (sizeof alphabet - 1)];
+        if (random() % 4 == 0) text.erase(random() % text.size(), 1);
+        for (auto parse : {&DateTime::Parse, &DateTime::ParseIso8601}) {
+            auto t = parse(text);
+            if (!t) continue;
+            EXPECT_TRUE(DateTime::FromParts(t->Year(), t->Month(), t->Day(), t->Hour(), t->Minute(), t->Second()))
+                << text;
+        }
+        if (auto t = DateTime::Parse(text)) {
+            EXPECT_EQ(t->ToString(), text);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,35 @@ TEST_F(JsonRecordsTest, GarbageTextsLeaveTheRecordUntouched) {
         ASSERT_EQ(week.target.size(), 1u) << text;
         EXPECT_EQ(week.target[0].dateVal, "keep");
         EXPECT_TRUE(Debug::Contains("warning:")) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Cheap stand-in for the fuzzer: mutations of a valid text must only ever
+// give false or a record, never a crash or an exception.
+TEST_F(JsonRecordsTest, MutatedTextsNeverCrash) {
+    Everything seed;
+    seed.days = {{"2024-03-05", true}, {"2024-03-06", false}};
+    seed.grid = {{1, 2}, {3}};
+    const std::string valid = JsonRecords::ToJsonText(seed);
+    std::mt19937 random(12345);
+    const char alphabet[] = "{}[]\",:0123456789.eE+-tfnul\\ \xff";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = valid;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0: text[at] = alphabet[random() % (sizeof alphabet - 1)]; break;
+                case 1: text.erase(at, 1 + random() % 8); break;
+                default: text.insert(at, 1, alphabet[random() % (sizeof alphabet - 1)]); break;
+            }
+        }
+        Everything e;
+        EXPECT_NO_THROW(JsonRecords::FromJsonText(text, e)) << text;
     }
 }
 
