@@ -67,8 +67,10 @@ def pants_03(cut=True):
     d.piece(g, c)
     for x in LEG_X:
         s = -1 if x < 512 else 1
-        d.line([(x + s * 40, 880), (x + s * 46, 940)], '#FFFFFF', 9, 1.0)
-    d.piece(cuffs(cut, 934, 950, 56), '#FFFFFF', shade=False, hi=False, width=5)
+        side = Polygon([(x + s * 26, 860), (x + s * 38, 860), (x + s * 42, 934), (x + s * 30, 934)])
+        d.add(side.intersection(g.buffer(-4)), fill='#FFFFFF')
+    d.piece(cuffs(cut, 932, 950, 55), '#FFFFFF', shade=False, hi=False, width=5)
+    d.add(g, stroke=outline_of(c), width=7)
     return d
 
 
