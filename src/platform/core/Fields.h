@@ -62,6 +62,16 @@ struct IsSharedAsset<std::shared_ptr<T>> : std::true_type {
     using type = T;
 };
 
+// A record shared by reference (std::shared_ptr to a Reflectable that is not
+// an asset): read inline, created when the data has it, left empty otherwise.
+template <class T>
+struct IsSharedRecord : std::false_type {};
+template <class T>
+    requires(!std::is_base_of_v<Asset, T>)
+struct IsSharedRecord<std::shared_ptr<T>> : std::true_type {
+    using type = T;
+};
+
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -127,10 +137,21 @@ public:
             std::shared_ptr<Asset> a = v;
             AssetValue(name, a, std::type_index(typeid(A)));
             v = std::dynamic_pointer_cast<A>(a);
+        } else if constexpr (IsSharedRecord<T>::value) {
+            using R = typename IsSharedRecord<T>::type;
+            if (!v && !IsReading()) return;
+            if (!BeginRecord(name)) return;
+            if (!v) v = std::make_shared<R>();
+            v->Reflect(*this);
+            EndRecord();
         } else if constexpr (IsVector<T>::value) {
             size_t size = v.size();
             if (!BeginList(name, size)) return;
-            if (IsReading()) v.resize(size);
+            if (IsReading()) {
+                // Stored lists replace what was there (a prefab override, a record read twice).
+                v.clear();
+                v.resize(size);
+            }
             for (size_t i = 0; i < v.size(); ++i) {
                 BeginElement(i);
                 Field(std::string_view{}, v[i]);

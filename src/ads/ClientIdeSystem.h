@@ -1,0 +1,27 @@
+#pragma once
+// Sends named commands to the host activity (the publisher's advertising SDK).
+#include <functional>
+#include <string>
+
+#include "ads/ChannelObj.h"
+
+enum class ClientIde { Interstitial, Video, Native, Toast, MoreExciting, Yscl, Ready, ChannelInfo };
+
+class ClientIdeSystem {
+public:
+    // The host method name of a command ("ADShowVideo" for Video, ...).
+    static const char* MethodName(ClientIde command);
+
+    static void Control(ClientIde command);
+    static void Control(ClientIde command, const std::string& parameter);
+    // `test` prefixes "Test" to the method name ("TestADInterstitial").
+    static void Control(ClientIde command, const std::string& parameter, bool test);
+    // Video (and its test form): `handler` becomes the pending result handler,
+    // called at most once with true when the video was watched to the end.
+    static void Control(ClientIde command, const std::string& parameter, std::function<void(bool)> handler);
+    // Channel request: `handler` is queued and called with the host's settings.
+    static void Control(ClientIde command, const std::string& parameter, std::function<void(ChannelObj)> handler);
+
+private:
+    static void IsHostCall(const std::string& name, const std::string& parameter);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The coin balance: persisted under "CurrentCoins", written through on every
+// change, shown by every live CurrencyHolder. Holds the coin tuning values.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class CurrencyHolder;
+
+class GameBalance : public platform::Component {
+public:
+    CS_COMPONENT(GameBalance)
+    GameBalance() { wantsUpdate = false; }
+
+    static GameBalance* Instance() { return instance_.get(); }
+
+    // Process-wide.
+    static inline int currentCoins = 0;
+    static inline std::vector<platform::Ref<CurrencyHolder>> holders;
+
+    // Scene-set tuning.
+    int startingCoins = 500;
+    int videoRewardCoins = 200;
+    int firstPlaceReward = 300;
+    int secondPlaceReward = 150;
+    int thirdPlaceReward = 50;
+    int hireStylistPrice = 200;
+
+    void Reflect(platform::Fields& f) override;
+    void Awake() override;
+    void Start() override;
+
+    void AddCoins(int amount);
+    bool SpendCoins(int amount);
+    void SaveCurrentCoins();
+    void UpdateHolders();
+
+    static void ResetState();
+
+private:
+    static inline platform::Ref<GameBalance> instance_;
+};

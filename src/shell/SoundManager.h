@@ -1,0 +1,53 @@
+#pragma once
+// Plays every sound effect and the music through one named operation per
+// sound. Two persistent switches decide what may play.
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class AudioSource;
+}
+
+class SoundManager : public platform::Component {
+public:
+    CS_COMPONENT(SoundManager)
+    SoundManager() { wantsUpdate = false; }
+
+    // The live manager, found among the loaded objects when not cached; may be null.
+    static SoundManager* Instance();
+
+    static inline int musicOn = 1;
+    static inline int soundOn = 1;
+
+    platform::Ref<platform::AudioSource> buttonClick, idleSound, kissSound, dressUpButtonClick, makeUpButtonClick;
+    std::vector<platform::Ref<platform::AudioSource>> phrases;
+    platform::Ref<platform::AudioSource> ActionCompletedSound, ActionCompletedSound2, ActionCompletedSound3;
+    platform::Ref<platform::AudioSource> cameraChangeButtonClick, cameraShot, coinsSound, failSound;
+
+    void Reflect(platform::Fields& f) override;
+    void Start() override;
+
+    void MuteAllSounds();
+    void UnmuteAllSounds();
+
+    void Play_ButtonClick();
+    void Play_IdleMusic();
+    void Stop_IdleMusic();
+    void Play_DressUpButtonClick();
+    void Play_MakeUpButtonClick();
+    void Play_KissSound();
+    void Play_RandomPhrase();
+    void Play_ActionCompleted1Sound();
+    void Play_ActionCompleted2Sound();
+    void Play_ActionCompleted3Sound();
+    void Play_CameraSound();
+    void Play_CameraChangeSound();
+    void Play_CoinsSound();
+    void Play_FailSound();
+
+    static void ResetState();
+
+private:
+    static inline platform::Ref<SoundManager> instance_;
+};
