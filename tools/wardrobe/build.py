@@ -43,6 +43,11 @@ def build_hair():
             write(os.path.join(out, name + '_back.svg'), back.svg())
         both = type(front)()
         if back is not None:
+            # the icon has no head in front of the back part, so open the face there
+            from wlib import HEAD
+            for it in back.items:
+                if it.geom is not None:
+                    it.geom = it.geom.difference(HEAD.buffer(-6))
             both.extend(back)
         both.extend(front)
         write(os.path.join(out, name + '_icon.svg'), both.icon_svg())
