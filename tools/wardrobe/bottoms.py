@@ -60,17 +60,13 @@ def pants_02(cut=True):
 
 
 def pants_03(cut=True):
-    """Red sporty shorts with white side stripes."""
+    """Red sporty shorts with white trims and a little star."""
     d = Drawing()
     c = '#E8414B'
     g = pants_shape(cut, bottom=948, top_half=52, bottom_half=54)
     d.piece(g, c)
-    for x in LEG_X:
-        s = -1 if x < 512 else 1
-        side = Polygon([(x + s * 26, 860), (x + s * 38, 860), (x + s * 42, 934), (x + s * 30, 934)])
-        d.add(side.intersection(g.buffer(-4)), fill='#FFFFFF')
     d.piece(cuffs(cut, 932, 950, 55), '#FFFFFF', shade=False, hi=False, width=5)
-    d.add(g, stroke=outline_of(c), width=7)
+    d.piece(star(440, 900, 18), '#FFFFFF', shade=False, hi=False, width=4)
     return d
 
 
@@ -98,7 +94,7 @@ PANTS = [
     ('pants_00', 'Blue jeans with stitching and rolled cuffs (default pants)', pants_00),
     ('pants_01', 'Pink trousers with white polka dots and white cuffs', pants_01),
     ('pants_02', 'Mint and white striped pyjama-style pants', pants_02),
-    ('pants_03', 'Red sporty shorts with white side stripes', pants_03),
+    ('pants_03', 'Red sporty shorts with white trims and a little white star', pants_03),
     ('pants_04', 'Lavender bell-bottoms with sparkles', pants_04),
     ('pants_05', 'Teal plaid trousers with turn-ups', pants_05),
 ]

@@ -124,7 +124,7 @@ def dress_05(cut=True):
     pat = p_stars(15, 78, '#FFD66B', 1.0, area=(150, 480, 880, 1000)) + \
         p_sparkles(9, 52, '#FFFFFF', 0.85, area=(180, 500, 900, 1020))
     d.piece(g, c, pattern=pat)
-    d.piece(neck_band(20, 38, 142).intersection(g.buffer(2)), '#FFD66B', shade=False, hi=False, width=6)
+    d.piece(star(512, 640, 22), '#FFD66B', width=5, shade=False, hi=False)
     d.piece(cutw(waist_band(740, 22), cut), '#FFD66B', shade=False, hi=False, width=6)
     return d
 
