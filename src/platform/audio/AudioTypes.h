@@ -1,0 +1,6 @@
+#pragma once
+// Registers AudioSource with the Registry and the AudioClip loader with the
+// asset loaders.
+namespace platform {
+void RegisterAudioTypes();
+}
