@@ -1,0 +1,229 @@
+#include "platform/render/ImageCodec.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <string_view>
+
+#include "platform/core/Debug.h"
+#include "platform/render/SdlPixels.h"
+
+namespace platform {
+
+namespace sdl {
+
+std::shared_ptr<Texture2D> TextureFromSurface(SDL_Surface* surface, TextureFormat format) {
+    if (!surface) return nullptr;
+    const bool rgb = format == TextureFormat::RGB24;
+    SurfacePtr conv(SDL_ConvertSurfaceFormat(surface, rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0));
+    if (!conv) return nullptr;
+    auto tex = std::make_shared<Texture2D>(conv->w, conv->h, rgb ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    const size_t row = static_cast<size_t>(conv->w) * (rgb ? 3 : 4);
+    uint8_t* dst = tex->bytes();
+    SDL_LockSurface(conv.get());
+    for (int y = 0; y < conv->h; ++y) {
+        const auto* src = static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(conv->h - 1 - y) * conv->pitch;
+        std::memcpy(dst + row * y, src, row);
+    }
+    SDL_UnlockSurface(conv.get());
+    tex->Apply();
+    return tex;
+}
+
+SurfacePtr SurfaceFromTexture(const Texture2D& texture) {
+    const Texture2D* src = &texture;
+    Texture2D converted;
+    if (texture.format() == TextureFormat::RGBAFloat) {
+        converted = Texture2D(texture.width(), texture.height(), TextureFormat::RGBA32);
+        converted.SetPixels(texture.GetPixels());
+        src = &converted;
+    }
+    const bool rgb = src->format() == TextureFormat::RGB24;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, src->width(), src->height(), rgb ? 24 : 32,
+                                                rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
+    if (!s) return nullptr;
+    const size_t row = static_cast<size_t>(src->width()) * (rgb ? 3 : 4);
+    for (int y = 0; y < src->height(); ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(src->height() - 1 - y) * s->pitch,
+                    src->bytes() + row * y, row);
+    return s;
+}
+
+}  // namespace sdl
+
+namespace {
+
+// An SDL_RWops that appends whatever is written to a byte vector.
+struct VectorWriter {
+    static size_t Write(SDL_RWops* ctx, const void* ptr, size_t size, size_t num) {
+        auto* out = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        auto* pos = static_cast<size_t*>(ctx->hidden.unknown.data2);
+        size_t n = size * num;
+        if (*pos + n > out->size()) out->resize(*pos + n);
+        std::memcpy(out->data() + *pos, ptr, n);
+        *pos += n;
+        return num;
+    }
+    static Sint64 Seek(SDL_RWops* ctx, Sint64 offset, int whence) {
+        auto* out = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        auto* pos = static_cast<size_t*>(ctx->hidden.unknown.data2);
+        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(*pos)
+                                                                        : static_cast<Sint64>(out->size());
+        Sint64 p = base + offset;
+        if (p < 0) return -1;
+        *pos = static_cast<size_t>(p);
+        return p;
+    }
+    static Sint64 Size(SDL_RWops* ctx) {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    }
+    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static int Close(SDL_RWops* ctx) {
+        SDL_FreeRW(ctx);
+        return 0;
+    }
+};
+
+// Parses "12", "12.5px", "12pt" (points count as pixels here) to a size.
+int ParseLength(std::string_view s) {
+    try {
+        return static_cast<int>(std::lround(std::stod(std::string(s))));
+    } catch (...) {
+        return 0;
+    }
+}
+
+struct SvgRoot {
+    size_t begin = 0, end = 0;  // the attribute text of <svg ...>
+};
+
+bool FindRoot(std::string_view text, SvgRoot& root) {
+    size_t p = text.find("<svg");
+    if (p == std::string_view::npos) return false;
+    size_t e = text.find('>', p);
+    if (e == std::string_view::npos) return false;
+    root.begin = p + 4;
+    root.end = e;
+    return true;
+}
+
+std::string Attribute(std::string_view attrs, const char* name) {
+    std::regex re(std::string("(^|\\s)") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+    std::cmatch m;
+    if (std::regex_search(attrs.data(), attrs.data() + attrs.size(), m, re)) return m[2].str();
+    return {};
+}
+
+std::string RemoveAttribute(std::string attrs, const char* name) {
+    std::regex re(std::string("(^|\\s)") + name + "\\s*=\\s*[\"'][^\"']*[\"']");
+    return std::regex_replace(attrs, re, " ");
+}
+
+std::pair<int, int> NaturalSize(std::string_view attrs) {
+    int w = ParseLength(Attribute(attrs, "width")), h = ParseLength(Attribute(attrs, "height"));
+    if (w > 0 && h > 0) return {w, h};
+    std::string vb = Attribute(attrs, "viewBox");
+    float x, y, vw, vh;
+    if (!vb.empty() && std::sscanf(vb.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &vw, &vh) == 4)
+        return {static_cast<int>(std::lround(vw)), static_cast<int>(std::lround(vh))};
+    return {0, 0};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> ImageCodec::Decode(const uint8_t* data, size_t size, TextureFormat format) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    sdl::SurfacePtr s(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!s) {
+        Debug::LogWarning(std::string("Picture could not be decoded: ") + SDL_GetError());
+        return nullptr;
+    }
+    return sdl::TextureFromSurface(s.get(), format);
+}
+
+std::pair<int, int> ImageCodec::SvgNaturalSize(const uint8_t* data, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    SvgRoot root;
+    if (!FindRoot(text, root)) return {0, 0};
+    return NaturalSize(text.substr(root.begin, root.end - root.begin));
+}
+
+std::shared_ptr<Texture2D> ImageCodec::RasterizeSVG(const uint8_t* data, size_t size, int width, int height) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    SvgRoot root;
+    if (!FindRoot(text, root)) {
+        Debug::LogWarning("SVG without an <svg> element");
+        return nullptr;
+    }
+    std::string attrs(text.substr(root.begin, root.end - root.begin));
+    auto [nw, nh] = NaturalSize(attrs);
+    if (nw <= 0 || nh <= 0) {
+        Debug::LogWarning("SVG without a size or viewBox");
+        return nullptr;
+    }
+    if (width <= 0 && height <= 0) width = nw, height = nh;
+    else if (width <= 0) width = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * nw / nh)));
+    else if (height <= 0) height = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * nh / nw)));
+
+    // The rasteriser scales uniformly; to fill a box of another aspect the
+    // root element is told its new size and to stretch the viewBox into it.
+    std::string vb = Attribute(attrs, "viewBox");
+    std::string root2 = RemoveAttribute(RemoveAttribute(RemoveAttribute(attrs, "width"), "height"), "preserveAspectRatio");
+    if (vb.empty()) root2 += " viewBox=\"0 0 " + std::to_string(nw) + " " + std::to_string(nh) + "\"";
+    root2 += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+             "\" preserveAspectRatio=\"none\"";
+    std::string svg;
+    svg.reserve(size + 96);
+    svg.append(text.substr(0, root.begin)).append(root2).append(text.substr(root.end));
+
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    sdl::SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+        Debug::LogWarning(std::string("SVG could not be rasterised: ") + SDL_GetError());
+        return nullptr;
+    }
+    return sdl::TextureFromSurface(s.get(), TextureFormat::RGBA32);
+}
+
+std::vector<uint8_t> ImageCodec::EncodePNG(const Texture2D& texture) {
+    std::vector<uint8_t> out;
+    if (texture.width() == 0 || texture.height() == 0) return out;
+    auto s = sdl::SurfaceFromTexture(texture);
+    if (!s) return out;
+    size_t pos = 0;
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = VectorWriter::Size;
+    rw->seek = VectorWriter::Seek;
+    rw->read = VectorWriter::Read;
+    rw->write = VectorWriter::Write;
+    rw->close = VectorWriter::Close;
+    rw->hidden.unknown.data1 = &out;
+    rw->hidden.unknown.data2 = &pos;
+    if (IMG_SavePNG_RW(s.get(), rw, 1) != 0) {
+        Debug::LogWarning(std::string("PNG encoding failed: ") + SDL_GetError());
+        out.clear();
+    }
+    return out;
+}
+
+bool ImageCodec::ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool ImageCodec::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream o(path, std::ios::binary | std::ios::trunc);
+    if (!o) return false;
+    o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(o);
+}
+
+}  // namespace platform

@@ -1,0 +1,660 @@
+#include "platform/render/RenderBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Debug.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/Resample.h"
+
+namespace platform {
+namespace {
+
+RenderBackend* g_current = nullptr;
+std::unique_ptr<RenderBackend> g_owned;
+
+inline uint8_t Quantise(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+inline uint32_t ToArgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
+
+SDL_Rect ToSdl(const RectInt& r, int targetHeight) { return {r.x, targetHeight - r.yMax(), r.width, r.height}; }
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+}  // namespace
+
+// What the backend keeps per texture: the SDL copy and what it learnt while
+// uploading (where the visible pixels are, whether all are opaque).
+struct SdlTextureData : Texture::BackendData {
+    std::weak_ptr<int> owner;
+    RenderBackend* backend = nullptr;
+    const Texture* texture = nullptr;
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    uint64_t version = 0;
+    bool isTarget = false;
+    RectInt content;  // texture pixels (origin bottom left) that are not fully transparent
+    bool opaque = false;
+    FilterMode filter = FilterMode::Bilinear;
+    ~SdlTextureData() override;
+};
+
+struct ScaledKey {
+    uint64_t texture;
+    int sx, sy, sw, sh, dw, dh;
+    bool operator==(const ScaledKey&) const = default;
+};
+struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const {
+        size_t h = std::hash<uint64_t>()(k.texture);
+        for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(v);
+        return h;
+    }
+};
+struct ScaledEntry {
+    uint64_t version = 0;
+    long long lastFrame = -10;
+    int streak = 0;
+    SDL_Texture* tex = nullptr;
+    RectInt content;
+    bool opaque = false;
+};
+
+struct RenderBackend::Impl {
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    long long frame = 0;
+    std::optional<Rect> clip;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
+    std::vector<uint32_t> scratch;
+    std::vector<SDL_Vertex> vertices;
+
+    void FreeScaled(ScaledEntry& e) {
+        if (e.tex) SDL_DestroyTexture(e.tex);
+        e.tex = nullptr;
+    }
+    ~Impl() {
+        for (auto& [k, e] : scaled) FreeScaled(e);
+    }
+};
+
+SdlTextureData::~SdlTextureData() {
+    if (owner.expired()) return;  // the renderer went first and took its textures with it
+    if (backend && backend->target() == texture) backend->SetTarget(nullptr);
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+namespace {
+
+// Converts rows of a Texture2D region into ARGB8888 rows (SDL order) and
+// reports which of the pixels are visible.
+struct RowStats {
+    int minX = INT32_MAX, maxX = -1, minY = INT32_MAX, maxY = -1;
+    bool opaque = true;
+};
+
+void ConvertRegion(const Texture2D& t, const RectInt& area, uint8_t* dst, int pitch, RowStats& st) {
+    const int W = t.width();
+    const int bpp = t.bytesPerPixel();
+    for (int j = 0; j < area.height; ++j) {
+        const int y = area.yMax() - 1 - j;  // SDL rows go down, ours up
+        auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(j) * pitch);
+        const uint8_t* in = t.bytes() + (static_cast<size_t>(y) * W + area.x) * bpp;
+        int first = -1, last = -1;
+        bool rowOpaque = true;
+        switch (t.format()) {
+            case TextureFormat::RGBA32:
+                for (int i = 0; i < area.width; ++i, in += 4) {
+                    out[i] = ToArgb(in[0], in[1], in[2], in[3]);
+                    if (in[3]) {
+                        if (first < 0) first = i;
+                        last = i;
+                    }
+                    rowOpaque &= in[3] == 255;
+                }
+                break;
+            case TextureFormat::RGB24:
+                for (int i = 0; i < area.width; ++i, in += 3) out[i] = ToArgb(in[0], in[1], in[2], 255);
+                first = 0, last = area.width - 1;
+                break;
+            case TextureFormat::RGBAFloat:
+                for (int i = 0; i < area.width; ++i, in += 16) {
+                    float c[4];
+                    std::memcpy(c, in, sizeof c);
+                    uint8_t a = Quantise(c[3]);
+                    out[i] = ToArgb(Quantise(c[0]), Quantise(c[1]), Quantise(c[2]), a);
+                    if (a) {
+                        if (first < 0) first = i;
+                        last = i;
+                    }
+                    rowOpaque &= a == 255;
+                }
+                break;
+        }
+        st.opaque &= rowOpaque;
+        if (first >= 0) {
+            st.minX = std::min(st.minX, area.x + first);
+            st.maxX = std::max(st.maxX, area.x + last);
+            st.minY = std::min(st.minY, y);
+            st.maxY = std::max(st.maxY, y);
+        }
+    }
+}
+
+RectInt ContentOf(const RowStats& st) {
+    if (st.maxX < 0) return {};
+    return {st.minX, st.minY, st.maxX - st.minX + 1, st.maxY - st.minY + 1};
+}
+
+}  // namespace
+
+// ---- creation ----------------------------------------------------------------
+
+RenderBackend::RenderBackend() : impl_(std::make_unique<Impl>()) {}
+
+RenderBackend::~RenderBackend() {
+    impl_.reset();  // scaled copies first, while the renderer lives
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (g_current == this) g_current = nullptr;
+}
+
+RenderBackend* RenderBackend::Current() { return g_current; }
+
+void RenderBackend::Shutdown() {
+    RenderTexture::active.reset();
+    g_current = nullptr;
+    g_owned.reset();
+}
+
+RenderBackend* RenderBackend::CreateHeadless() {
+    Shutdown();
+    std::unique_ptr<RenderBackend> b(new RenderBackend());
+    if (!b->InitHeadless()) return nullptr;
+    g_owned = std::move(b);
+    g_current = g_owned.get();
+    return g_current;
+}
+
+RenderBackend* RenderBackend::CreateWindowed(const WindowOptions& options) {
+    Shutdown();
+    std::unique_ptr<RenderBackend> b(new RenderBackend());
+    if (!b->InitWindow(options)) return nullptr;
+    g_owned = std::move(b);
+    g_current = g_owned.get();
+    return g_current;
+}
+
+bool RenderBackend::InitHeadless() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        Debug::LogError(std::string("Cannot create the headless screen: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Debug::LogError(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        return false;
+    }
+    rendererName_ = "software";
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Clear(Color::black());
+    return true;
+}
+
+bool RenderBackend::InitWindow(const WindowOptions& o) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("Cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!window_) {
+        Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
+                                       kScreenHeight);
+    if (!screenTexture_) {
+        Debug::LogError(std::string("Cannot create the screen texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(screenTexture_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyTarget();
+    Clear(Color::black());
+    Debug::Log("Renderer: " + rendererName_);
+    return true;
+}
+
+// ---- frame -------------------------------------------------------------------
+
+void RenderBackend::BeginFrame() {
+    ++impl_->frame;
+    // Scaled copies not drawn for two seconds are dropped.
+    for (auto it = impl_->scaled.begin(); it != impl_->scaled.end();) {
+        if (it->second.lastFrame < impl_->frame - 120) {
+            impl_->FreeScaled(it->second);
+            it = impl_->scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RenderBackend::Present() {
+    if (!window_) return;
+    RenderTexture* keep = target_;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    target_ = keep;
+    ApplyTarget();
+}
+
+void RenderBackend::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void RenderBackend::EnsureScreenCurrent() {
+    if (!screenStale_ || providing_ || !screenProvider_) return;
+    providing_ = true;
+    RenderTexture* keep = target_;
+    SetTarget(nullptr);
+    screenProvider_();
+    screenStale_ = false;
+    SetTarget(keep);
+    providing_ = false;
+}
+
+// ---- targets -----------------------------------------------------------------
+
+bool RenderBackend::SetTarget(RenderTexture* target) {
+    if (target && !Prepare(*target)) return false;
+    target_ = target;
+    impl_->clip.reset();
+    ApplyTarget();
+    return true;
+}
+
+void RenderBackend::ApplyTarget() {
+    SDL_Texture* t = nullptr;
+    if (target_) {
+        auto* d = static_cast<SdlTextureData*>(target_->backendData.get());
+        t = d ? d->tex : nullptr;
+    } else {
+        t = screenTexture_;
+    }
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+int RenderBackend::targetWidth() const { return target_ ? target_->width() : kScreenWidth; }
+int RenderBackend::targetHeight() const { return target_ ? target_->height() : kScreenHeight; }
+
+// ---- textures ----------------------------------------------------------------
+
+SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
+    auto* d = dynamic_cast<SdlTextureData*>(texture.backendData.get());
+    const int W = texture.width(), H = texture.height();
+    if (W <= 0 || H <= 0) return nullptr;
+    bool fresh = false;
+    if (!d || d->owner.lock() != impl_->alive || d->w != W || d->h != H) {
+        if (d && d->owner.lock() == impl_->alive && d->isTarget && target_ == &texture) target_ = nullptr;
+        auto nd = std::make_unique<SdlTextureData>();
+        nd->owner = impl_->alive;
+        nd->backend = this;
+        nd->texture = &texture;
+        nd->w = W, nd->h = H;
+        nd->isTarget = dynamic_cast<const RenderTexture*>(&texture) != nullptr;
+        nd->tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    nd->isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, W, H);
+        if (!nd->tex) {
+            Debug::LogError(std::string("Cannot create a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        if (nd->isTarget) {
+            // A new target starts transparent, like a fresh off-screen picture.
+            nd->content = {0, 0, W, H};
+            SDL_Texture* keep = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, nd->tex);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderTarget(renderer_, keep);
+        }
+        texture.backendData = std::move(nd);
+        d = static_cast<SdlTextureData*>(texture.backendData.get());
+        fresh = true;
+    }
+    if (d->filter != texture.filterMode || fresh) {
+        d->filter = texture.filterMode;
+        SDL_SetTextureScaleMode(d->tex, d->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    auto* t2 = dynamic_cast<const Texture2D*>(&texture);
+    if (!t2 || (!fresh && d->version == t2->version())) return d->tex;
+
+    RectInt area = t2->TakeUploadArea();
+    const RectInt all{0, 0, W, H};
+    if (fresh || area.empty()) area = all;
+    area = area.Intersect(all);
+    SDL_Rect r = ToSdl(area, H);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(d->tex, &r, &pixels, &pitch) != 0) {
+        Debug::LogError(std::string("Cannot upload a texture: ") + SDL_GetError());
+        return d->tex;
+    }
+    RowStats st;
+    ConvertRegion(*t2, area, static_cast<uint8_t*>(pixels), pitch, st);
+    SDL_UnlockTexture(d->tex);
+    if (area == all) {
+        d->content = ContentOf(st);
+        d->opaque = st.opaque;
+    } else {
+        d->content = d->content.Union(ContentOf(st));
+        d->opaque = d->opaque && st.opaque;
+    }
+    d->version = t2->version();
+    ++stats.uploads;
+    return d->tex;
+}
+
+bool RenderTexture::Create() {
+    auto* b = RenderBackend::Current();
+    return b && b->Prepare(*this) != nullptr;
+}
+
+void RenderTexture::Release() { backendData.reset(); }
+
+bool RenderTexture::IsCreated() const { return backendData != nullptr; }
+
+// ---- drawing -----------------------------------------------------------------
+
+void RenderBackend::Clear(const Color& c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Quantise(c.r), Quantise(c.g), Quantise(c.b), Quantise(c.a));
+    SDL_RenderClear(renderer_);
+    SetClip(impl_->clip);
+}
+
+void RenderBackend::SetClip(const std::optional<Rect>& clip) {
+    impl_->clip = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(clip->x)), x1 = static_cast<int>(std::lround(clip->xMax()));
+    int y0 = static_cast<int>(std::lround(clip->y)), y1 = static_cast<int>(std::lround(clip->yMax()));
+    x0 = std::clamp(x0, 0, targetWidth()), x1 = std::clamp(x1, 0, targetWidth());
+    y0 = std::clamp(y0, 0, targetHeight()), y1 = std::clamp(y1, 0, targetHeight());
+    // SDL treats an empty clip rectangle as "no clipping"; keep one pixel
+    // off-target instead so that nothing shows.
+    SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, targetHeight() - y1, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void RenderBackend::FillRect(const Rect& rect, const Color& c) {
+    int x0 = static_cast<int>(std::lround(rect.x)), x1 = static_cast<int>(std::lround(rect.xMax()));
+    int y0 = static_cast<int>(std::lround(rect.y)), y1 = static_cast<int>(std::lround(rect.yMax()));
+    if (x1 <= x0 || y1 <= y0 || c.a <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Quantise(c.r), Quantise(c.g), Quantise(c.b), Quantise(c.a));
+    SDL_Rect r{x0, targetHeight() - y1, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &r);
+    ++stats.fills;
+}
+
+void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {
+    if (dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
+    if (uv.width <= 0 || uv.height <= 0) {
+        // Mirrored: the triangle path handles it.
+        Vector2 c[4] = {{dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}};
+        RenderVertex v[4];
+        Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
+        for (int i = 0; i < 4; ++i) v[i] = {c[i], tint, uvs[i]};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        DrawGeometry(&texture, v, 4, idx, 6);
+        return;
+    }
+    SDL_Texture* tex = Prepare(texture);
+    if (!tex) return;
+    auto* d = static_cast<SdlTextureData*>(texture.backendData.get());
+    const float W = static_cast<float>(d->w), H = static_cast<float>(d->h);
+    if (!d->isTarget && d->content.empty()) return;  // nothing visible
+
+    // Source in texture pixels, clamped to the texture; the destination
+    // shrinks with it.
+    float sx0 = uv.x * W, sx1 = uv.xMax() * W, sy0 = uv.y * H, sy1 = uv.yMax() * H;
+    const float kx = dst.width / (sx1 - sx0), ky = dst.height / (sy1 - sy0);
+    Rect d0 = dst;
+    {
+        float tx0 = std::max(sx0, 0.0f), tx1 = std::min(sx1, W), ty0 = std::max(sy0, 0.0f), ty1 = std::min(sy1, H);
+        if (tx1 <= tx0 || ty1 <= ty0) return;
+        d0 = {dst.x + (tx0 - sx0) * kx, dst.y + (ty0 - sy0) * ky, (tx1 - tx0) * kx, (ty1 - ty0) * ky};
+        sx0 = tx0, sx1 = tx1, sy0 = ty0, sy1 = ty1;
+    }
+    // Whole pixels: a picture drawn at its own size lands on the pixel grid.
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    int ix0 = px(d0.x), ix1 = px(d0.xMax()), iy0 = px(d0.y), iy1 = px(d0.yMax());
+    int jx0 = px(sx0), jx1 = px(sx1), jy0 = px(sy0), jy1 = px(sy1);
+    if (ix1 <= ix0 || iy1 <= iy0 || jx1 <= jx0 || jy1 <= jy0) return;
+    const int dw = ix1 - ix0, dh = iy1 - iy0, sw = jx1 - jx0, sh = jy1 - jy0;
+    const int th = targetHeight();
+
+    SDL_Texture* use = tex;
+    RectInt source{jx0, jy0, sw, sh};  // in the texture used, origin bottom left
+    RectInt content = d->isTarget ? RectInt{0, 0, d->w, d->h} : d->content;
+    int useH = d->h;
+    bool opaque = d->opaque && !d->isTarget;
+    bool scaled = dw != sw || dh != sh;
+    auto* t2 = dynamic_cast<const Texture2D*>(&texture);
+    if (scaled && t2 && stableFramesBeforeResample > 0) {
+        if (ScaledEntry* e = ScaledCopy(*t2, source, dw, dh)) {
+            use = e->tex;
+            source = {0, 0, dw, dh};
+            content = e->content;
+            useH = dh;
+            opaque = e->opaque;
+            scaled = false;
+        }
+    }
+    // Skip the transparent border: it costs as much to blend as any pixel.
+    RectInt vis = source.Intersect(content);
+    if (vis.empty()) return;
+    SDL_Rect sr = ToSdl(vis, useH);
+    SDL_Rect dr;
+    if (!scaled) {
+        dr = {ix0 + (vis.x - source.x), th - (iy0 + (vis.yMax() - source.y)), vis.width, vis.height};
+    } else {
+        const float fx = static_cast<float>(dw) / sw, fy = static_cast<float>(dh) / sh;
+        int x0 = ix0 + px((vis.x - source.x) * fx), x1 = ix0 + px((vis.xMax() - source.x) * fx);
+        int y0 = iy0 + px((vis.y - source.y) * fy), y1 = iy0 + px((vis.yMax() - source.y) * fy);
+        if (x1 <= x0 || y1 <= y0) return;
+        dr = {x0, th - y1, x1 - x0, y1 - y0};
+    }
+    const uint8_t a = Quantise(tint.a);
+    SDL_SetTextureColorMod(use, Quantise(tint.r), Quantise(tint.g), Quantise(tint.b));
+    SDL_SetTextureAlphaMod(use, a);
+    SDL_SetTextureBlendMode(use, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, use, &sr, &dr);
+    if (scaled) ++stats.scaledCopies;
+    else ++stats.copies;
+}
+
+ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source, int dw, int dh) {
+    ScaledKey key{t.uniqueId(), source.x, source.y, source.width, source.height, dw, dh};
+    ScaledEntry& e = impl_->scaled[key];
+    if (e.version != t.version()) {
+        impl_->FreeScaled(e);
+        e.version = t.version();
+        e.streak = 1;
+    } else if (e.lastFrame == impl_->frame - 1) {
+        ++e.streak;
+    }
+    e.lastFrame = impl_->frame;
+    if (!e.tex && e.streak > stableFramesBeforeResample) {
+        // A picture that still is its SVG is rasterised again at the drawn
+        // size (sharper than resampling); anything else is resampled.
+        std::shared_ptr<Texture2D> vector;
+        if (t.vectorSource && t.vectorVersion == t.version() && source == RectInt{0, 0, t.width(), t.height()})
+            vector = ImageCodec::RasterizeSVG(t.vectorSource->data(), t.vectorSource->size(), dw, dh);
+        Texture2D small = vector && vector->width() == dw && vector->height() == dh
+                              ? *vector
+                              : ResampleTexture(t, source, dw, dh, t.filterMode);
+        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
+        if (e.tex) {
+            SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeNearest);
+            impl_->scratch.resize(static_cast<size_t>(dw) * dh);
+            RowStats st;
+            ConvertRegion(small, {0, 0, dw, dh}, reinterpret_cast<uint8_t*>(impl_->scratch.data()), dw * 4, st);
+            SDL_UpdateTexture(e.tex, nullptr, impl_->scratch.data(), dw * 4);
+            e.content = ContentOf(st);
+            e.opaque = st.opaque;
+            ++stats.resamples;
+        }
+    }
+    return e.tex ? &e : nullptr;
+}
+
+void RenderBackend::DrawTextureQuad(const Texture& texture, const Vector2 c[4], const Rect& uv, const Color& tint) {
+    if (Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[0].y, c[3].y) && Near(c[1].y, c[2].y) &&
+        c[2].x > c[0].x && c[1].y > c[0].y) {
+        DrawTexture(texture, {c[0].x, c[0].y, c[2].x - c[0].x, c[1].y - c[0].y}, uv, tint);
+        return;
+    }
+    RenderVertex v[4];
+    Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
+    for (int i = 0; i < 4; ++i) v[i] = {c[i], tint, uvs[i]};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(&texture, v, 4, idx, 6);
+}
+
+void RenderBackend::DrawGeometry(const Texture* texture, const RenderVertex* v, int n, const int* indices, int ni) {
+    if (n <= 0 || ni <= 0) return;
+    SDL_Texture* tex = texture ? Prepare(*texture) : nullptr;
+    if (texture && !tex) return;
+    const float th = static_cast<float>(targetHeight());
+    auto& sv = impl_->vertices;
+    sv.resize(static_cast<size_t>(n));
+    bool allOpaque = true;
+    for (int i = 0; i < n; ++i) {
+        const RenderVertex& s = v[i];
+        sv[static_cast<size_t>(i)] = {{s.position.x, th - s.position.y},
+                                      {Quantise(s.color.r), Quantise(s.color.g), Quantise(s.color.b), Quantise(s.color.a)},
+                                      {s.uv.x, 1.0f - s.uv.y}};
+        allOpaque &= s.color.a >= 1;
+    }
+    if (tex) {
+        auto* d = static_cast<SdlTextureData*>(texture->backendData.get());
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, d->opaque && allOpaque && !d->isTarget ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices, ni);
+    ++stats.geometry;
+}
+
+// ---- reading -----------------------------------------------------------------
+
+void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, int destY) {
+    if (!target_) EnsureScreenCurrent();
+    const int tw = targetWidth(), th = targetHeight();
+    int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
+    int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
+    // Clip to the target, then to the destination, moving both origins together.
+    RectInt src = RectInt{sx, sy, sw, sh}.Intersect({0, 0, tw, th});
+    int ox = destX + (src.x - sx), oy = destY + (src.y - sy);
+    RectInt dArea = RectInt{ox, oy, src.width, src.height}.Intersect({0, 0, dst.width(), dst.height()});
+    if (dArea.empty()) return;
+    src = {src.x + (dArea.x - ox), src.y + (dArea.y - oy), dArea.width, dArea.height};
+    auto& buf = impl_->scratch;
+    buf.resize(static_cast<size_t>(src.width) * src.height);
+    SDL_Rect r = ToSdl(src, th);
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), src.width * 4) != 0) {
+        Debug::LogError(std::string("ReadPixels failed: ") + SDL_GetError());
+        return;
+    }
+    if (dst.format() == TextureFormat::RGBAFloat) {
+        std::vector<Color> colors(static_cast<size_t>(src.width) * src.height);
+        for (int j = 0; j < src.height; ++j) {
+            const uint32_t* row = buf.data() + static_cast<size_t>(src.height - 1 - j) * src.width;
+            for (int i = 0; i < src.width; ++i) {
+                uint32_t p = row[i];
+                colors[static_cast<size_t>(j) * src.width + i] = {((p >> 16) & 255) / 255.0f, ((p >> 8) & 255) / 255.0f,
+                                                                  (p & 255) / 255.0f, (p >> 24) / 255.0f};
+            }
+        }
+        dst.SetPixels(dArea.x, dArea.y, dArea.width, dArea.height, colors);
+        return;
+    }
+    const int bpp = dst.bytesPerPixel();
+    uint8_t* base = dst.bytes();
+    for (int j = 0; j < src.height; ++j) {
+        const uint32_t* row = buf.data() + static_cast<size_t>(src.height - 1 - j) * src.width;
+        uint8_t* out = base + (static_cast<size_t>(dArea.y + j) * dst.width() + dArea.x) * bpp;
+        for (int i = 0; i < src.width; ++i, out += bpp) {
+            uint32_t p = row[i];
+            out[0] = static_cast<uint8_t>(p >> 16), out[1] = static_cast<uint8_t>(p >> 8), out[2] = static_cast<uint8_t>(p);
+            if (bpp == 4) out[3] = static_cast<uint8_t>(p >> 24);
+        }
+    }
+}
+
+std::shared_ptr<Texture2D> RenderBackend::Capture() {
+    auto t = std::make_shared<Texture2D>(targetWidth(), targetHeight(), TextureFormat::RGBA32);
+    ReadPixels({0, 0, static_cast<float>(targetWidth()), static_cast<float>(targetHeight())}, *t, 0, 0);
+    t->Apply();
+    return t;
+}
+
+bool RenderBackend::SaveScreenshot(const std::string& pngPath) {
+    RenderTexture* keep = target_;
+    SetTarget(nullptr);
+    auto shot = Capture();
+    SetTarget(keep);
+    auto png = shot->EncodeToPNG();
+    if (png.empty() || !ImageCodec::WriteFile(pngPath, png)) {
+        Debug::LogError("Cannot write the screenshot " + pngPath);
+        return false;
+    }
+    return true;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    RenderBackend* b = RenderBackend::Current();
+    if (!b) {
+        Debug::LogWarning("ReadPixels without a renderer");
+        return;
+    }
+    RenderTexture* keep = b->target();
+    RenderTexture* from = RenderTexture::active.get();
+    if (from != keep) b->SetTarget(from);
+    b->ReadPixels(source, *this, destX, destY);
+    if (from != keep) b->SetTarget(keep);
+}
+
+}  // namespace platform

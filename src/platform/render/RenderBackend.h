@@ -1,0 +1,162 @@
+#pragma once
+// RenderBackend: the one place that talks to SDL_Renderer. Two modes share
+// every code path:
+//   - window: an SDL window (accelerated renderer when there is one, else
+//     software), the 576 x 1024 picture drawn into a screen texture and
+//     letterboxed into the resizable window at present time;
+//   - headless: SDL's software renderer drawing into a 576 x 1024 surface,
+//     with deterministic pixels and no display.
+// All coordinates here are target pixels with the origin at the BOTTOM LEFT,
+// y up; the flip to SDL's top-left rows happens inside, once.
+//
+// Textures are uploaded on first use and re-uploaded (only the changed
+// rows) when their version changes; a stable scaled draw of a Texture2D is
+// served from a copy resampled to the drawn size, so steady frames blit
+// unscaled; transparent borders are skipped when drawing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+struct ScaledEntry;
+
+// A vertex of a triangle list: target pixels (origin bottom left), colour
+// multiplied into the texture, texture coordinate (v = 0 the bottom row).
+struct RenderVertex {
+    Vector2 position;
+    Color color = Color::white();
+    Vector2 uv;
+};
+
+struct RenderStats {
+    int copies = 0;        // unscaled and cached-scaled blits
+    int scaledCopies = 0;  // blits SDL had to scale
+    int geometry = 0;      // triangle lists
+    int fills = 0;
+    int uploads = 0;
+    int resamples = 0;     // scaled copies built for stable draws
+    void Reset() { *this = {}; }
+};
+
+class RenderBackend {
+public:
+    static constexpr int kScreenWidth = 576;
+    static constexpr int kScreenHeight = 1024;
+
+    struct WindowOptions {
+        std::string title = "Chick Style";
+        int width = 450;
+        int height = 800;
+        bool fullscreen = false;
+        bool vsync = true;
+    };
+
+    // Creates the backend and makes it the current one (replacing any).
+    static RenderBackend* CreateHeadless();
+    static RenderBackend* CreateWindowed(const WindowOptions& options);
+    static RenderBackend* Current();
+    static void Shutdown();
+
+    ~RenderBackend();
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    bool IsHeadless() const { return window_ == nullptr; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    const std::string& rendererName() const { return rendererName_; }
+
+    // ---- frame ----
+    // Ages the caches; call once per drawn frame.
+    void BeginFrame();
+    // Window: shows the screen picture letterboxed. Headless: nothing.
+    void Present();
+    void ToggleFullscreen();
+    // A window position (SDL's logical coordinates, top left origin) to
+    // screen coordinates (origin bottom left).
+    static Vector2 LogicalToScreen(float x, float y) { return {x, kScreenHeight - y}; }
+
+    // Whether the screen shows the current state. Headless frames that are
+    // not drawn leave it stale; reading the screen then draws it first
+    // through the provider (the render system installs it).
+    void MarkScreenStale() { screenStale_ = true; }
+    void MarkScreenCurrent() { screenStale_ = false; }
+    bool IsScreenStale() const { return screenStale_; }
+    void SetScreenProvider(std::function<void()> provider) { screenProvider_ = std::move(provider); }
+    void EnsureScreenCurrent();
+
+    // ---- targets ----
+    // nullptr is the screen. Returns false if the target cannot be created.
+    bool SetTarget(RenderTexture* target);
+    RenderTexture* target() const { return target_; }
+    int targetWidth() const;
+    int targetHeight() const;
+
+    // ---- drawing (current target) ----
+    void Clear(const Color& color);
+    void FillRect(const Rect& rect, const Color& color);
+    // Axis-aligned textured quad. `uv` selects the part of the texture
+    // (0..1, v up); `tint` multiplies colour and alpha.
+    void DrawTexture(const Texture& texture, const Rect& dst, const Rect& uv = {0, 0, 1, 1},
+                     const Color& tint = Color::white());
+    // Any quad: corners bottom-left, top-left, top-right, bottom-right of
+    // the picture. Axis-aligned, unmirrored quads take the blit path.
+    void DrawTextureQuad(const Texture& texture, const Vector2 corners[4], const Rect& uv = {0, 0, 1, 1},
+                         const Color& tint = Color::white());
+    // Triangle list; texture may be null (vertex colours only).
+    void DrawGeometry(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    // Clip rectangle (target pixels, origin bottom left); none = whole target.
+    void SetClip(const std::optional<Rect>& clip);
+
+    // Copies `source` of the current target into `dst` at (destX, destY).
+    void ReadPixels(const Rect& source, Texture2D& dst, int destX, int destY);
+    // The current target as a new RGBA32 texture.
+    std::shared_ptr<Texture2D> Capture();
+    bool SaveScreenshot(const std::string& pngPath);
+
+    // Upload now (normally done on first draw). Returns the SDL texture.
+    SDL_Texture* Prepare(const Texture& texture);
+
+    RenderStats stats;
+
+    // Scaled-copy cache: a scaled draw becomes an unscaled one after it was
+    // seen unchanged in this many consecutive frames (0 disables the cache).
+    int stableFramesBeforeResample = 1;
+
+    struct Impl;
+
+private:
+    RenderBackend();
+    bool InitHeadless();
+    bool InitWindow(const WindowOptions& options);
+    void ApplyTarget();
+    ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;      // headless screen
+    SDL_Texture* screenTexture_ = nullptr;  // window screen
+    RenderTexture* target_ = nullptr;
+    std::string rendererName_;
+    bool screenStale_ = false;
+    bool providing_ = false;
+    std::function<void()> screenProvider_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

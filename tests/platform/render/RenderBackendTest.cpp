@@ -1,0 +1,150 @@
+#include "platform/render/RenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/render/TextRenderer.h"
+
+using namespace platform;
+using namespace rendertest;
+
+using RenderBackendTest = RenderTest;
+
+TEST_F(RenderBackendTest, AQuadDrawnAtARectShowsItsColourThereAndNowhereElse) {
+    auto red = Solid(100, 100, {1, 0, 0, 1});
+    backend->DrawTexture(*red, {50, 700, 100, 100});
+    EXPECT_COLOR_NEAR(ScreenPixel(50, 700), Color(1, 0, 0));    // bottom-left pixel of the rect
+    EXPECT_COLOR_NEAR(ScreenPixel(149, 799), Color(1, 0, 0));   // top-right pixel
+    EXPECT_COLOR_NEAR(ScreenPixel(49, 700), Color(0, 0, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(150, 750), Color(0, 0, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(100, 800), Color(0, 0, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(100, 699), Color(0, 0, 0));
+}
+
+TEST_F(RenderBackendTest, TintAndHalfAlphaBlendOverWhatIsThere) {
+    auto white = Solid(10, 10, Color::white());
+    backend->FillRect({0, 0, 20, 20}, {0, 0, 1, 1});
+    backend->DrawTexture(*white, {0, 0, 10, 10}, {0, 0, 1, 1}, {1, 0, 0, 0.5f});
+    EXPECT_COLOR_NEAR(ScreenPixel(5, 5), Color(0.5f, 0, 0.5f));
+    EXPECT_COLOR_NEAR(ScreenPixel(15, 15), Color(0, 0, 1));
+}
+
+TEST_F(RenderBackendTest, UvSelectsThePartOfTheTextureWithVUp) {
+    // Bottom half green, top half yellow.
+    auto t = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) t->SetPixel(x, y, y < 2 ? Color(0, 1, 0, 1) : Color(1, 1, 0, 1));
+    t->Apply();
+    backend->DrawTexture(*t, {0, 0, 40, 40}, {0, 0.5f, 1, 0.5f});   // top half only
+    backend->DrawTexture(*t, {100, 0, 40, 80});                     // whole
+    EXPECT_COLOR_NEAR(ScreenPixel(20, 5), Color(1, 1, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(120, 10), Color(0, 1, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(120, 70), Color(1, 1, 0));
+}
+
+TEST_F(RenderBackendTest, ARotatedQuadCoversItsCentreButNotTheBoundingCorners) {
+    auto blue = Solid(8, 8, {0, 0, 1, 1});
+    // A diamond around (300, 300).
+    Vector2 c[4] = {{300, 200}, {200, 300}, {300, 400}, {400, 300}};
+    backend->DrawTextureQuad(*blue, c);
+    EXPECT_EQ(backend->stats.geometry, 1);
+    EXPECT_COLOR_NEAR(ScreenPixel(300, 300), Color(0, 0, 1));
+    EXPECT_COLOR_NEAR(ScreenPixel(210, 210), Color(0, 0, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(390, 390), Color(0, 0, 0));
+}
+
+TEST_F(RenderBackendTest, AnAxisAlignedQuadTakesTheBlitPath) {
+    auto blue = Solid(8, 8, {0, 0, 1, 1});
+    Vector2 c[4] = {{10, 10}, {10, 18}, {18, 18}, {18, 10}};
+    backend->DrawTextureQuad(*blue, c);
+    EXPECT_EQ(backend->stats.geometry, 0);
+    EXPECT_EQ(backend->stats.copies, 1);
+    EXPECT_COLOR_NEAR(ScreenPixel(14, 14), Color(0, 0, 1));
+}
+
+TEST_F(RenderBackendTest, ChangedPixelsAreUploadedAgainAfterApply) {
+    auto t = Solid(4, 4, {1, 0, 0, 1});
+    backend->DrawTexture(*t, {0, 0, 4, 4});
+    EXPECT_COLOR_NEAR(ScreenPixel(3, 3), Color(1, 0, 0));
+    t->SetPixel(3, 3, {0, 1, 0, 1});
+    backend->DrawTexture(*t, {0, 0, 4, 4});
+    EXPECT_COLOR_NEAR(ScreenPixel(3, 3), Color(1, 0, 0));  // not applied yet
+    t->Apply();
+    backend->DrawTexture(*t, {0, 0, 4, 4});
+    EXPECT_COLOR_NEAR(ScreenPixel(3, 3), Color(0, 1, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(0, 0), Color(1, 0, 0));
+}
+
+TEST_F(RenderBackendTest, AStableScaledDrawIsServedFromAResampledCopy) {
+    auto t = Solid(100, 100, {0, 0.5f, 1, 1});
+    for (int frame = 0; frame < 3; ++frame) {
+        backend->BeginFrame();
+        backend->DrawTexture(*t, {10, 10, 90, 90});
+    }
+    EXPECT_EQ(backend->stats.resamples, 1);
+    EXPECT_EQ(backend->stats.scaledCopies, 1);  // only the first frame scaled
+    EXPECT_COLOR_NEAR(ScreenPixel(10, 10), Color(0, 0.5f, 1));
+    EXPECT_COLOR_NEAR(ScreenPixel(99, 99), Color(0, 0.5f, 1));
+    EXPECT_COLOR_NEAR(ScreenPixel(100, 100), Color(0, 0, 0));
+}
+
+TEST_F(RenderBackendTest, ClipRectLimitsDrawing) {
+    auto t = Solid(100, 100, Color::white());
+    backend->SetClip(Rect{0, 0, 50, 50});
+    backend->DrawTexture(*t, {0, 0, 100, 100});
+    backend->SetClip(std::nullopt);
+    EXPECT_COLOR_NEAR(ScreenPixel(49, 49), Color(1, 1, 1));
+    EXPECT_COLOR_NEAR(ScreenPixel(60, 20), Color(0, 0, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(20, 60), Color(0, 0, 0));
+}
+
+TEST_F(RenderBackendTest, RenderTargetsAreDrawnIntoAndReadBackBottomUp) {
+    RenderTexture rt(64, 32);
+    ASSERT_TRUE(backend->SetTarget(&rt));
+    backend->Clear({0, 0, 0, 1});
+    backend->FillRect({0, 0, 64, 8}, {1, 0, 0, 1});  // bottom strip
+    Texture2D out(64, 32, TextureFormat::RGB24);
+    backend->ReadPixels({0, 0, 64, 32}, out, 0, 0);
+    backend->SetTarget(nullptr);
+    EXPECT_EQ(out.GetPixel(10, 2), Color(1, 0, 0, 1));
+    EXPECT_EQ(out.GetPixel(10, 20), Color(0, 0, 0, 1));
+    // The screen was not touched.
+    EXPECT_COLOR_NEAR(ScreenPixel(10, 2), Color(0, 0, 0));
+}
+
+TEST_F(RenderBackendTest, ReadPixelsPlacesTheBlockAtTheDestinationAndClips) {
+    backend->FillRect({100, 100, 10, 10}, {0, 1, 0, 1});
+    Texture2D out(8, 8, TextureFormat::RGBA32);
+    out.Fill(Color::clear());
+    backend->ReadPixels({104, 104, 10, 10}, out, 2, 3);  // more than fits
+    EXPECT_EQ(out.GetPixel(2, 3), Color(0, 1, 0, 1));
+    EXPECT_EQ(out.GetPixel(7, 7), Color(0, 1, 0, 1));
+    EXPECT_EQ(out.GetPixel(1, 3), Color::clear());
+    EXPECT_EQ(out.GetPixel(2, 2), Color::clear());
+}
+
+TEST_F(RenderBackendTest, ALabelLeavesGlyphPixelsInsideItsRectangle) {
+    TextSettings s;
+    s.text = "你好, Chick!";
+    s.fontSize = 32;
+    s.color = Color::white();
+    s.width = 300;
+    s.height = 60;
+    s.alignment = TextAnchor::MiddleCenter;
+    auto img = TextRenderer::Render(s);
+    ASSERT_NE(img->texture, nullptr);
+    EXPECT_EQ(img->lineCount, 1);
+    backend->DrawTexture(*img->texture, {100 + img->offset.x, 500 + img->offset.y, img->size.x, img->size.y});
+    int lit = 0, outside = 0;
+    Texture2D shot(576, 1024);
+    backend->ReadPixels({0, 0, 576, 1024}, shot, 0, 0);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 576; ++x) {
+            bool on = shot.GetPixel(x, y).r > 0.5f;
+            bool inside = x >= 100 && x < 400 && y >= 500 && y < 560;
+            lit += on && inside;
+            outside += on && !inside;
+        }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(outside, 0);
+}
