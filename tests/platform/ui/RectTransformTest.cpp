@@ -32,7 +32,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* rt = RT(Rect("R", nullptr, {}, {}, false));
+        auto* rt = RT(MakeRect("R", nullptr, {}, {}, false));
         rt->anchorMin = c.anchorMin;
         rt->anchorMax = c.anchorMax;
         rt->pivot = c.pivot;
@@ -43,7 +43,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
 }
 
 TEST_F(RectTransformTest, OffsetsAreAnotherViewOfPositionAndSize) {
-    auto* rt = RT(Rect("R", nullptr, {}, {}, false));
+    auto* rt = RT(MakeRect("R", nullptr, {}, {}, false));
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
     rt->SetOffsetMin({10, 20});
@@ -56,8 +56,8 @@ TEST_F(RectTransformTest, OffsetsAreAnotherViewOfPositionAndSize) {
 }
 
 TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangle) {
-    auto* parent = Rect("Parent", nullptr, {0, 0}, {200, 200}, false);
-    auto* child = Rect("Child", parent, {0, 0}, {20, 20}, false);
+    auto* parent = MakeRect("Parent", nullptr, {0, 0}, {200, 200}, false);
+    auto* child = MakeRect("Child", parent, {0, 0}, {20, 20}, false);
     RT(child)->anchorMin = RT(child)->anchorMax = {1, 0};  // the parent's bottom-right corner
     ExpectRect(RT(child)->ScreenRect(), {378, 402, 20, 20});
     // Growing the parent carries the anchored child with it.
@@ -74,16 +74,16 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangle) {
 
 TEST_F(RectTransformTest, ScaleFactorMapsCanvasUnitsToMorePixels) {
     canvas->SetScaleFactor(2);
-    auto* rt = RT(Rect("R", nullptr, {10, 10}, {50, 50}, false));
+    auto* rt = RT(MakeRect("R", nullptr, {10, 10}, {50, 50}, false));
     ExpectRect(rt->ScreenRect(), {258, 482, 100, 100});
     EXPECT_EQ(canvas->size(), (Vector2{288, 512}));
-    auto* full = RT(Rect("Full", nullptr, {}, {}, false));
+    auto* full = RT(MakeRect("Full", nullptr, {}, {}, false));
     full->Stretch();
     ExpectRect(full->ScreenRect(), {0, 0, 576, 1024});
 }
 
 TEST_F(RectTransformTest, WorldPositionsAndAnchoredPositionsAgree) {
-    auto* rt = RT(Rect("R", nullptr, {0, 0}, {50, 50}, false));
+    auto* rt = RT(MakeRect("R", nullptr, {0, 0}, {50, 50}, false));
     // The canvas sits in front of the standard camera: the screen centre is
     // the world origin and a world unit is 102.4 pixels.
     Vector3 p = rt->position();
@@ -101,10 +101,10 @@ TEST_F(RectTransformTest, WorldPositionsAndAnchoredPositionsAgree) {
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheScreenPlaceWhenAsked) {
-    auto* a = Rect("A", nullptr, {-100, 0}, {100, 100}, false);
-    auto* b = Rect("B", nullptr, {100, 200}, {100, 100}, false);
+    auto* a = MakeRect("A", nullptr, {-100, 0}, {100, 100}, false);
+    auto* b = MakeRect("B", nullptr, {100, 200}, {100, 100}, false);
     RT(b)->localScale = {0.5f, 0.5f, 1};
-    auto* item = Rect("Item", a, {10, 10}, {20, 20}, false);
+    auto* item = MakeRect("Item", a, {10, 10}, {20, 20}, false);
     Vector2 before = RT(item)->ScreenCenter();
     item->transform()->SetParent(b->transform(), true);
     Vector2 after = RT(item)->ScreenCenter();
@@ -112,14 +112,14 @@ TEST_F(RectTransformTest, ReparentingKeepsTheScreenPlaceWhenAsked) {
     EXPECT_NEAR(after.y, before.y, 1e-3f);
     // Without keeping the world place the anchored position stays.
     item->transform()->SetParent(a->transform(), false);
-    auto* other = Rect("Other", b, {0, 0}, {20, 20}, false);
+    auto* other = MakeRect("Other", b, {0, 0}, {20, 20}, false);
     item->transform()->SetParent(other->transform(), false);
     EXPECT_NEAR(RT(item)->ScreenCenter().x, RT(other)->ScreenCenter().x + RT(item)->anchoredPosition.x * 0.5f, 1e-3f);
 }
 
 TEST_F(RectTransformTest, InstantiatedCopiesKeepTheirLayout) {
-    auto* parent = Rect("List", nullptr, {0, 0}, {300, 300}, false);
-    auto* original = Rect("Entry", parent, {30, -40}, {60, 60}, false);
+    auto* parent = MakeRect("List", nullptr, {0, 0}, {300, 300}, false);
+    auto* original = MakeRect("Entry", parent, {30, -40}, {60, 60}, false);
     GameObject* copy = Instantiate(original, parent->transform(), false);
     ExpectRect(RT(copy)->ScreenRect(), RT(original)->ScreenRect());
     GameObject* kept = Instantiate(original, canvasObject->transform(), true);

@@ -36,7 +36,7 @@ protected:
 
     // A centred-anchor rectangle at `pos` (canvas units from the parent's
     // centre) with a raycast target unless `withGraphic` is false.
-    platform::GameObject* Rect(const std::string& name, platform::GameObject* parent, platform::Vector2 pos,
+    platform::GameObject* MakeRect(const std::string& name, platform::GameObject* parent, platform::Vector2 pos,
                                platform::Vector2 size, bool withGraphic = true) {
         auto* go = platform::GameObject::Create(name, std::make_unique<platform::RectTransform>());
         go->transform()->SetParent((parent ? parent : canvasObject)->transform(), false);
