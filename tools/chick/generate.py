@@ -586,33 +586,47 @@ LASH_STYLES = {
 }
 
 
-def draw_lashes(entry):
+def lash_geometry(entry):
+    """The lid line and each lash as (points, widths) in strip pixels."""
     tw, th = LS["texture"]
-    cv = Canvas(tw, th)
     st = LASH_STYLES[entry["style"]]
-    col = entry["color"]
     lid = LS["outside"]
     lw0, lw1 = st["line"]
     xs = np.linspace(1.5, tw - 2, 40)
-    line_w = lw0 + (lw1 - lw0) * (xs / tw)
-    cv.fill(stroke([(x, lid - 0.5) for x in xs], list(line_w)), col)
+    strokes = [([(float(x), lid - 0.5) for x in xs], list(lw0 + (lw1 - lw0) * (xs / tw)))]
     for k in range(st["n"]):
         s = st["s0"] + (st["s1"] - st["s0"]) * k / max(1, st["n"] - 1)
         x = s * tw
         L = st["base"] + st["extra"] * (1 - s) ** st.get("power", 1.0)
         if st.get("clumps"):
             L *= 1.0 if k % 3 == 1 else 0.78
+        # lashes lean towards the outer corner, except right at the corner
         curl = st["curl"] * min(1.0, s / 0.15)
-        base = (x, lid - 1)
-        c1 = (x, lid - L * 0.55)
-        tip = (x - curl, lid - L)
-        pts = path(base, [(c1, (x - curl * 0.4, lid - L * 0.85), tip)], 14)
-        ws = list(np.linspace(st["w"], 0.7, len(pts)))
-        cv.fill(stroke(pts, ws), col)
+        pts = path((x, lid - 1), [((x, lid - L * 0.55), (x - curl * 0.4, lid - L * 0.85), (x - curl, lid - L))], 14)
+        strokes.append((pts, list(np.linspace(st["w"], 0.7, len(pts)))))
     if st.get("wing"):
         pts = path((22, lid - 1), [((12, lid - 3), (6, lid - 8), (1.5, lid - 14))], 12)
-        cv.fill(stroke(pts, list(np.linspace(5, 1.2, len(pts)))), col)
-    return cv.to_uint8(bleed=hexrgb(col))
+        strokes.append((pts, list(np.linspace(5, 1.2, len(pts)))))
+    return strokes
+
+
+def draw_lashes(entry):
+    tw, th = LS["texture"]
+    cv = Canvas(tw, th)
+    for pts, ws in lash_geometry(entry):
+        cv.fill(stroke(pts, ws), entry["color"])
+    return cv.to_uint8(bleed=hexrgb(entry["color"]))
+
+
+def lash_polygons(entry):
+    strokes = lash_geometry(entry)
+    polys = [svgart.taper(p, w) for p, w in strokes]
+    return polys[0], polys[1:]
+
+
+def brow_polygon(entry):
+    pts, ws = brow_centreline(0, BROW_STYLES[entry["style"]])
+    return svgart.taper(pts, ws)
 
 
 # ---------------------------------------------------------------------------
@@ -870,7 +884,7 @@ def main(argv):
                               "anchorIndex": (N - 1 - a[1]) * N + a[0], "width": w, "height": h,
                               "frameRect": [a[0], a[1] - h + 1, a[0] + w, a[1] + 1]}
                           for k, (a, w, h) in stamps.items()}
-    manifest["tools"] = svgart.write_all(G, OUT_MAKEUP)
+    manifest["tools"] = svgart.write_all(G, OUT_MAKEUP, brow_polygon, lash_polygons)
     with open(os.path.join(OUT_CHICK, "manifest.json"), "w") as f:
         json.dump(manifest, f, indent=1, sort_keys=True)
         f.write("\n")
