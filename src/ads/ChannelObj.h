@@ -1,5 +1,5 @@
 #pragma once
-// The host's distribution-channel settings.
+// The host's distribution-channel settings, as the host reports them.
 #include <string>
 #include <string_view>
 
@@ -33,4 +33,18 @@ struct ChannelObj {
     bool showExit = false;
     bool showLogout = false;
     Platform platform = Platform::Null;
+
+    // The host's JSON keys ("channelName" is the channel). `::platform`
+    // because the member above hides the engine's namespace in here.
+    void Reflect(::platform::Fields& f) {
+        f.Field("channelName", initChannel);
+        f.Field("mail", mail);
+        f.Field("moreGames", moreGames);
+        f.Field("ysclBtn", ysclBtn);
+        f.Field("showMail", showMail);
+        f.Field("showAdIcon", showAdIcon);
+        f.Field("showExit", showExit);
+        f.Field("showLogout", showLogout);
+        f.Field("platform", platform);
+    }
 };

@@ -1,5 +1,7 @@
 #pragma once
-// Sends named commands to the host activity (the publisher's advertising SDK).
+// Sends named commands to the host activity (the publisher's advertising SDK)
+// through the platform host bridge. The host answers through ClientIdeMessage;
+// the video result handler and the channel handlers wait there.
 #include <functional>
 #include <string>
 
@@ -12,6 +14,7 @@ public:
     // The host method name of a command ("ADShowVideo" for Video, ...).
     static const char* MethodName(ClientIde command);
 
+    // No parameter sends "".
     static void Control(ClientIde command);
     static void Control(ClientIde command, const std::string& parameter);
     // `test` prefixes "Test" to the method name ("TestADInterstitial").
@@ -23,5 +26,8 @@ public:
     static void Control(ClientIde command, const std::string& parameter, std::function<void(ChannelObj)> handler);
 
 private:
-    static void IsHostCall(const std::string& name, const std::string& parameter);
+    // Logs the command; a Video command's `handler` replaces the pending one
+    // (an empty handler clears it); then calls the host method `name`.
+    static void IsHostCall(ClientIde command, const std::string& name, const std::string& parameter,
+                           std::function<void(bool)> handler);
 };

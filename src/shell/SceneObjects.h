@@ -4,6 +4,7 @@
 // which ends the current operation (the frame loop logs it).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneError.h"
@@ -16,6 +17,22 @@ public:
     static platform::GameObject* UnderCanvas(std::string_view path);
     // An object at a slash path under `parent`.
     static platform::GameObject* Under(const platform::GameObject* parent, std::string_view path);
+
+    // The root objects of every loaded scene: the active scene's, then the
+    // persistent ones (DontDestroyOnLoad).
+    static std::vector<platform::GameObject*> LoadedRoots();
+    // Any object named `name` anywhere in the loaded scenes, inactive ones
+    // included (depth first, active scene first); null when there is none.
+    static platform::GameObject* FindAnywhere(std::string_view name);
+    // Any T on a loaded object, inactive ones included; null when there is none.
+    template <class T>
+    static T* FindAny() {
+        for (platform::GameObject* root : LoadedRoots()) {
+            if (root->IsDestroyPending()) continue;
+            if (T* t = root->GetComponentInChildren<T>(true)) return t;
+        }
+        return nullptr;
+    }
 
     template <class T>
     static T* ComponentOf(platform::GameObject* go) {

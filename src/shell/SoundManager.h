@@ -46,8 +46,16 @@ public:
     void Play_CoinsSound();
     void Play_FailSound();
 
+    // The two switches from the store (only when "SoundOn" exists), and
+    // back: both keys are written together, then the store is saved.
+    static void LoadSwitches();
+    static void SaveSwitches();
+
     static void ResetState();
 
 private:
+    void SetMuteOfChildren(bool mute);
+    static void PlayEffect(platform::AudioSource* source);
+
     static inline platform::Ref<SoundManager> instance_;
 };

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the contest subsystem's components and scene-bound methods.
+void RegisterContestTypes();
