@@ -752,6 +752,13 @@ def build_meshes():
         lash_verts.append(strip)
 
     tris0 += band_tris
+
+    # one winding for every body triangle (clockwise on screen, y down), so a
+    # fold in the closed state would show up as a flipped triangle
+    def oriented(t):
+        (ax, ay), (bx, by), (cx_, cy_) = verts[t[0]], verts[t[1]], verts[t[2]]
+        return t if (bx - ax) * (cy_ - ay) - (by - ay) * (cx_ - ax) > 0 else (t[0], t[2], t[1])
+    tris0 = [oriented(t) for t in tris0]
     # lash strips come after the body vertices
     for strip in lash_verts:
         ids = []
