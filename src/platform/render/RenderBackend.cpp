@@ -47,12 +47,13 @@ struct SdlTextureData : Texture::BackendData {
 struct ScaledKey {
     uint64_t texture;
     int sx, sy, sw, sh, dw, dh;
+    uint32_t tint;
     bool operator==(const ScaledKey&) const = default;
 };
 struct ScaledKeyHash {
     size_t operator()(const ScaledKey& k) const {
         size_t h = std::hash<uint64_t>()(k.texture);
-        for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(v);
+        for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, static_cast<int>(k.tint)}) h = h * 1000003u ^ static_cast<size_t>(v);
         return h;
     }
 };
@@ -65,11 +66,22 @@ struct ScaledEntry {
     bool opaque = false;
 };
 
+struct MeshEntry {
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+    uint64_t texture = 0, version = 0;
+    long long lastFrame = -10;
+    int streak = 0;
+    std::unique_ptr<RenderTexture> picture;
+    RectInt box;  // where the picture goes, target pixels
+};
+
 struct RenderBackend::Impl {
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     long long frame = 0;
     std::optional<Rect> clip;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
+    std::unordered_map<uint64_t, MeshEntry> meshes;
     std::vector<uint32_t> scratch;
     std::vector<SDL_Vertex> vertices;
 
@@ -79,6 +91,7 @@ struct RenderBackend::Impl {
     }
     ~Impl() {
         for (auto& [k, e] : scaled) FreeScaled(e);
+        meshes.clear();
     }
 };
 
@@ -143,6 +156,31 @@ void ConvertRegion(const Texture2D& t, const RectInt& area, uint8_t* dst, int pi
             st.maxY = std::max(st.maxY, y);
         }
     }
+}
+
+// The region as its own RGBA32 texture.
+Texture2D Crop(const Texture2D& t, const RectInt& r) {
+    Texture2D out(r.width, r.height, TextureFormat::RGBA32);
+    Color32* d = out.Raw32();
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            if (t.format() == TextureFormat::RGBA32) {
+                d[static_cast<size_t>(y) * r.width + x] = t.Raw32()[static_cast<size_t>(r.y + y) * t.width() + r.x + x];
+            } else {
+                d[static_cast<size_t>(y) * r.width + x] = Color32::From(t.GetPixel(r.x + x, r.y + y));
+            }
+        }
+    return out;
+}
+
+// Multiplies colour and alpha in, as the renderer's colour and alpha
+// modulation would when drawing.
+void Tint(Texture2D& t, uint32_t argb) {
+    const uint32_t a = argb >> 24, r = (argb >> 16) & 255, g = (argb >> 8) & 255, b = argb & 255;
+    Color32* p = t.Raw32();
+    const size_t n = static_cast<size_t>(t.width()) * t.height();
+    auto mul = [](uint32_t x, uint32_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
+    for (size_t i = 0; i < n; ++i) p[i] = {mul(p[i].r, r), mul(p[i].g, g), mul(p[i].b, b), mul(p[i].a, a)};
 }
 
 RectInt ContentOf(const RowStats& st) {
@@ -256,6 +294,10 @@ void RenderBackend::BeginFrame() {
         } else {
             ++it;
         }
+    }
+    for (auto it = impl_->meshes.begin(); it != impl_->meshes.end();) {
+        if (it->second.lastFrame < impl_->frame - 120) it = impl_->meshes.erase(it);
+        else ++it;
     }
 }
 
@@ -470,8 +512,13 @@ void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const R
     bool opaque = d->opaque && !d->isTarget;
     bool scaled = dw != sw || dh != sh;
     auto* t2 = dynamic_cast<const Texture2D*>(&texture);
-    if (scaled && t2 && stableFramesBeforeResample > 0) {
-        if (ScaledEntry* e = ScaledCopy(*t2, source, dw, dh)) {
+    Color32 q = Color32::From(tint);
+    const uint32_t tint32 = ToArgb(q.r, q.g, q.b, q.a);
+    const bool tinted = tint32 != 0xFFFFFFFFu;
+    Color drawTint = tint;
+    if ((scaled || tinted) && t2 && stableFramesBeforeResample > 0) {
+        if (ScaledEntry* e = ScaledCopy(*t2, source, dw, dh, tint32)) {
+            drawTint = Color::white();
             use = e->tex;
             source = {0, 0, dw, dh};
             content = e->content;
@@ -494,8 +541,8 @@ void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const R
         if (x1 <= x0 || y1 <= y0) return;
         dr = {x0, th - y1, x1 - x0, y1 - y0};
     }
-    const uint8_t a = Quantise(tint.a);
-    SDL_SetTextureColorMod(use, Quantise(tint.r), Quantise(tint.g), Quantise(tint.b));
+    const uint8_t a = Quantise(drawTint.a);
+    SDL_SetTextureColorMod(use, Quantise(drawTint.r), Quantise(drawTint.g), Quantise(drawTint.b));
     SDL_SetTextureAlphaMod(use, a);
     SDL_SetTextureBlendMode(use, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, use, &sr, &dr);
@@ -503,8 +550,8 @@ void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const R
     else ++stats.copies;
 }
 
-ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source, int dw, int dh) {
-    ScaledKey key{t.uniqueId(), source.x, source.y, source.width, source.height, dw, dh};
+ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source, int dw, int dh, uint32_t tint) {
+    ScaledKey key{t.uniqueId(), source.x, source.y, source.width, source.height, dw, dh, tint};
     ScaledEntry& e = impl_->scaled[key];
     if (e.version != t.version()) {
         impl_->FreeScaled(e);
@@ -520,9 +567,11 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
         std::shared_ptr<Texture2D> vector;
         if (t.vectorSource && t.vectorVersion == t.version() && source == RectInt{0, 0, t.width(), t.height()})
             vector = ImageCodec::RasterizeSVG(t.vectorSource->data(), t.vectorSource->size(), dw, dh);
-        Texture2D small = vector && vector->width() == dw && vector->height() == dh
-                              ? *vector
-                              : ResampleTexture(t, source, dw, dh, t.filterMode);
+        Texture2D small;
+        if (vector && vector->width() == dw && vector->height() == dh) small = *vector;
+        else if (source.width == dw && source.height == dh) small = Crop(t, source);
+        else small = ResampleTexture(t, source, dw, dh, t.filterMode);
+        if (tint != 0xFFFFFFFFu) Tint(small, tint);
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
         if (e.tex) {
             SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeNearest);
@@ -552,6 +601,11 @@ void RenderBackend::DrawTextureQuad(const Texture& texture, const Vector2 c[4], 
 }
 
 void RenderBackend::DrawGeometry(const Texture* texture, const RenderVertex* v, int n, const int* indices, int ni) {
+    Geometry(texture, v, n, indices, ni, false, {0, 0});
+}
+
+void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int n, const int* indices, int ni,
+                             bool replace, Vector2 shift) {
     if (n <= 0 || ni <= 0) return;
     SDL_Texture* tex = texture ? Prepare(*texture) : nullptr;
     if (texture && !tex) return;
@@ -561,7 +615,7 @@ void RenderBackend::DrawGeometry(const Texture* texture, const RenderVertex* v, 
     bool allOpaque = true;
     for (int i = 0; i < n; ++i) {
         const RenderVertex& s = v[i];
-        sv[static_cast<size_t>(i)] = {{s.position.x, th - s.position.y},
+        sv[static_cast<size_t>(i)] = {{s.position.x + shift.x, th - (s.position.y + shift.y)},
                                       {Quantise(s.color.r), Quantise(s.color.g), Quantise(s.color.b), Quantise(s.color.a)},
                                       {s.uv.x, 1.0f - s.uv.y}};
         allOpaque &= s.color.a >= 1;
@@ -570,12 +624,75 @@ void RenderBackend::DrawGeometry(const Texture* texture, const RenderVertex* v, 
         auto* d = static_cast<SdlTextureData*>(texture->backendData.get());
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, d->opaque && allOpaque && !d->isTarget ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        bool none = replace || (d->opaque && allOpaque && !d->isTarget);
+        SDL_SetTextureBlendMode(tex, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices, ni);
     ++stats.geometry;
+}
+
+void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* v, int n,
+                                       const int* indices, int ni) {
+    if (!owner || stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
+        DrawGeometry(texture, v, n, indices, ni);
+        return;
+    }
+    MeshEntry& e = impl_->meshes[owner];
+    const auto* t2 = dynamic_cast<const Texture2D*>(texture);
+    const uint64_t texId = texture ? texture->uniqueId() : 0;
+    const uint64_t version = t2 ? t2->version() : 0;
+    // A render texture's content can change without a version: never cache it.
+    const bool cacheable = !texture || t2;
+    bool same = cacheable && e.texture == texId && e.version == version && e.vertices.size() == static_cast<size_t>(n) &&
+                e.indices.size() == static_cast<size_t>(ni) &&
+                std::memcmp(e.vertices.data(), v, sizeof(RenderVertex) * static_cast<size_t>(n)) == 0 &&
+                std::memcmp(e.indices.data(), indices, sizeof(int) * static_cast<size_t>(ni)) == 0;
+    if (!same) {
+        e.vertices.assign(v, v + n);
+        e.indices.assign(indices, indices + ni);
+        e.texture = texId;
+        e.version = version;
+        e.streak = 1;
+        e.picture.reset();
+    } else if (e.lastFrame == impl_->frame - 1) {
+        ++e.streak;
+    }
+    e.lastFrame = impl_->frame;
+    if (!e.picture && same && e.streak > stableFramesBeforeResample) {
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+        }
+        RectInt box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+        box.width = static_cast<int>(std::ceil(x1)) - box.x;
+        box.height = static_cast<int>(std::ceil(y1)) - box.y;
+        box = box.Intersect({0, 0, targetWidth(), targetHeight()});
+        if (!box.empty()) {
+            auto pic = std::make_unique<RenderTexture>(box.width, box.height);
+            RenderTexture* keep = target_;
+            std::optional<Rect> keepClip = impl_->clip;
+            if (SetTarget(pic.get())) {
+                Clear(Color::clear());
+                // Straight alpha must land in the picture as it is, so that
+                // blending the picture later equals blending the triangles now.
+                Geometry(texture, v, n, indices, ni, true, {static_cast<float>(-box.x), static_cast<float>(-box.y)});
+                e.picture = std::move(pic);
+                e.box = box;
+            }
+            SetTarget(keep);
+            SetClip(keepClip);
+        }
+    }
+    if (e.picture) {
+        DrawTexture(*e.picture, {static_cast<float>(e.box.x), static_cast<float>(e.box.y),
+                                 static_cast<float>(e.box.width), static_cast<float>(e.box.height)});
+        ++stats.cachedMeshes;
+        return;
+    }
+    DrawGeometry(texture, v, n, indices, ni);
 }
 
 // ---- reading -----------------------------------------------------------------

@@ -48,7 +48,8 @@ struct RenderStats {
     int geometry = 0;      // triangle lists
     int fills = 0;
     int uploads = 0;
-    int resamples = 0;     // scaled copies built for stable draws
+    int resamples = 0;     // scaled or tinted copies built for stable draws
+    int cachedMeshes = 0;  // meshes drawn from their cached picture
     void Reset() { *this = {}; }
 };
 
@@ -120,6 +121,12 @@ public:
     // Triangle list; texture may be null (vertex colours only).
     void DrawGeometry(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
+    // The same, for a drawing that usually repeats unchanged (a mesh that
+    // does not move): after it was seen unchanged in consecutive frames it
+    // is kept as a picture and blitted. `owner` names the drawing (a
+    // renderer's id and sub-mesh); 0 draws without the cache.
+    void DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* vertices, int vertexCount,
+                            const int* indices, int indexCount);
     // Clip rectangle (target pixels, origin bottom left); none = whole target.
     void SetClip(const std::optional<Rect>& clip);
 
@@ -134,8 +141,10 @@ public:
 
     RenderStats stats;
 
-    // Scaled-copy cache: a scaled draw becomes an unscaled one after it was
-    // seen unchanged in this many consecutive frames (0 disables the cache).
+    // Derived-copy cache: a scaled or tinted draw of a Texture2D becomes a
+    // plain blit of a prepared copy after it was seen unchanged in this many
+    // consecutive frames before; the same holds for cached meshes. 0
+    // disables the caches.
     int stableFramesBeforeResample = 1;
 
     struct Impl;
@@ -145,7 +154,9 @@ private:
     bool InitHeadless();
     bool InitWindow(const WindowOptions& options);
     void ApplyTarget();
-    ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height);
+    ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);
+    void Geometry(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                  int indexCount, bool replace, Vector2 shift);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -32,6 +32,12 @@ inline bool Near(const Color& a, const Color& b, float tol = 3.0f / 255) {
     return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
 }
 
+inline ::testing::AssertionResult ColorNear(const Color& a, const Color& e) {
+    if (Near(a, e)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << "), expected ("
+                                         << e.r << ", " << e.g << ", " << e.b << ")";
+}
+
 class RenderTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
@@ -50,9 +56,4 @@ protected:
 
 }  // namespace rendertest
 
-#define EXPECT_COLOR_NEAR(actual, expected)                                                                   \
-    do {                                                                                                      \
-        ::platform::Color a_ = (actual), e_ = (expected);                                                     \
-        EXPECT_TRUE(::rendertest::Near(a_, e_)) << "got (" << a_.r << ", " << a_.g << ", " << a_.b << ", " << a_.a \
-                                                << ") expected (" << e_.r << ", " << e_.g << ", " << e_.b << ")"; \
-    } while (0)
+#define EXPECT_COLOR_NEAR(actual, expected) EXPECT_TRUE(::rendertest::ColorNear((actual), (expected)))

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+using namespace platform;
+using namespace rendertest;
+
+namespace {
+
+// Left half red, right half blue.
+std::shared_ptr<Texture2D> Halves() {
+    auto t = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) t->SetPixel(x, y, x < 8 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+    t->Apply();
+    return t;
+}
+
+// A 2 x 2 world-unit grid of n x n cells, UVs across it, optionally with one
+// corner pulled in (no longer a rectangle).
+std::shared_ptr<Mesh> Grid(int n, bool dent) {
+    auto m = std::make_shared<Mesh>();
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            m->vertices.push_back({-1 + 2.0f * i / n, -1 + 2.0f * j / n, 0});
+            m->uv.push_back({static_cast<float>(i) / n, static_cast<float>(j) / n});
+        }
+    if (dent) m->vertices.back() = {0.5f, 0.5f, 0};
+    std::vector<int> tris;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            int a = j * (n + 1) + i;
+            tris.insert(tris.end(), {a, a + n + 1, a + n + 2, a, a + n + 2, a + 1});
+        }
+    m->SetTriangles(tris);
+    m->RecalculateBounds();
+    return m;
+}
+
+GameObject* MeshObject(std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture2D> tex) {
+    GameObject* go = GameObject::Create("Mesh");
+    go->AddComponent<MeshFilter>()->sharedMesh = std::move(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(tex));
+    return go;
+}
+
+}  // namespace
+
+using MeshRenderTest = RenderTest;
+
+TEST_F(MeshRenderTest, TexturedMeshFollowsItsUVs) {
+    for (bool dent : {false, true}) {
+        World::Reset();
+        backend->stats.Reset();
+        MeshObject(Grid(4, dent), Halves());
+        RenderSystem::RenderFrame();
+        EXPECT_COLOR_NEAR(WorldPixel({-0.5f, -0.5f, 0}), Color(1, 0, 0)) << dent;
+        EXPECT_COLOR_NEAR(WorldPixel({0.5f, -0.5f, 0}), Color(0, 0, 1)) << dent;
+        EXPECT_COLOR_NEAR(WorldPixel({-1.2f, 0, 0}), Color(0, 0, 0)) << dent;
+        // The pulled-in corner leaves the top-right corner empty.
+        EXPECT_COLOR_NEAR(WorldPixel({0.9f, 0.9f, 0}), dent ? Color(0, 0, 0) : Color(0, 0, 1)) << dent;
+        // A rectangle of a mesh is blitted; anything else takes triangles.
+        EXPECT_EQ(backend->stats.geometry, dent ? 1 : 0) << dent;
+    }
+}
+
+TEST_F(MeshRenderTest, AnUnchangedMeshIsDrawnFromItsCachedPictureAndRedrawnWhenItChanges) {
+    GameObject* go = MeshObject(Grid(4, true), Halves());
+    for (int i = 0; i < 3; ++i) RenderSystem::RenderFrame();
+    EXPECT_GE(backend->stats.cachedMeshes, 1);
+    EXPECT_COLOR_NEAR(WorldPixel({-0.5f, -0.5f, 0}), Color(1, 0, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({0.5f, -0.5f, 0}), Color(0, 0, 1));
+    EXPECT_COLOR_NEAR(WorldPixel({0.9f, 0.9f, 0}), Color(0, 0, 0));
+    go->transform()->localPosition = {0.5f, 0, 0};
+    RenderSystem::RenderFrame();
+    EXPECT_COLOR_NEAR(WorldPixel({-0.7f, -0.5f, 0}), Color(0, 0, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({-0.3f, -0.5f, 0}), Color(1, 0, 0));
+}
+
+TEST_F(MeshRenderTest, SubMeshesUseTheirOwnMaterials) {
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}, {1, 1, 0}, {1, -1, 0}};
+    m->uv.assign(6, {0.5f, 0.5f});
+    m->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    m->SetTriangles({3, 2, 4, 3, 4, 5}, 1);
+    GameObject* go = GameObject::Create("M");
+    go->AddComponent<MeshFilter>()->sharedMesh = m;
+    go->AddComponent<MeshRenderer>()->SetSharedMaterials(
+        {std::make_shared<Material>(Solid(2, 2, {1, 0, 0})), std::make_shared<Material>(Solid(2, 2, {0, 1, 0}))});
+    RenderSystem::RenderFrame();
+    EXPECT_COLOR_NEAR(WorldPixel({-0.5f, 0, 0}), Color(1, 0, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({0.5f, 0, 0}), Color(0, 1, 0));
+}
+
+TEST_F(MeshRenderTest, BlendShapeWeightsMoveTheDrawnShapeAndBakeMeshCopiesIt) {
+    auto m = Mesh::Quad(2, 2);
+    // Shape 0 unused; shape 1 lowers the top edge by 1.5 units at weight 100.
+    ASSERT_TRUE(m->AddBlendShape("unused", std::vector<Vector3>(4)));
+    ASSERT_TRUE(m->AddBlendShape("close", {{0, 0, 0}, {0, -1.5f, 0}, {0, -1.5f, 0}, {0, 0, 0}}));
+    EXPECT_FALSE(m->AddBlendShape("bad", std::vector<Vector3>(3)));
+    GameObject* go = GameObject::Create("Body");
+    auto* smr = go->AddComponent<SkinnedMeshRenderer>();
+    smr->sharedMesh = m;
+    smr->SetSharedMaterial(std::make_shared<Material>(Solid(4, 4, {1, 1, 1})));
+    smr->SetBlendShapeWeight(1, 100);
+    EXPECT_FLOAT_EQ(smr->GetBlendShapeWeight(1), 100);
+    EXPECT_FLOAT_EQ(smr->GetBlendShapeWeight(7), 0);
+    RenderSystem::RenderFrame();
+    EXPECT_COLOR_NEAR(WorldPixel({0, -0.8f, 0}), Color(1, 1, 1));
+    EXPECT_COLOR_NEAR(WorldPixel({0, 0.5f, 0}), Color(0, 0, 0));
+
+    smr->SetBlendShapeWeight(1, 50);
+    Mesh baked;
+    smr->BakeMesh(baked);
+    ASSERT_EQ(baked.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(baked.vertices[1].y, 1 - 0.75f);
+    EXPECT_FLOAT_EQ(baked.vertices[0].y, -1);
+    EXPECT_EQ(baked.uv, m->uv);
+    EXPECT_EQ(baked.triangles(), m->triangles());
+    EXPECT_FLOAT_EQ(baked.bounds.max().y, 0.25f);
+    EXPECT_EQ(m->vertices[1].y, 1);  // the shared mesh is untouched
+}
+
+TEST_F(MeshRenderTest, MaterialGetterMakesTheRendererItsOwnCopyOnce) {
+    auto asset = std::make_shared<Material>(Solid(2, 2, {1, 1, 1}));
+    GameObject* a = GameObject::Create("A");
+    auto* ra = a->AddComponent<MeshRenderer>();
+    ra->SetSharedMaterials({asset, asset});
+    auto mine = ra->material();
+    EXPECT_NE(mine, asset);
+    EXPECT_EQ(ra->material(), mine);
+    mine->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(asset->color(), Color::white());
+    EXPECT_EQ(ra->sharedMaterials[1], asset);  // slot 1 untouched until asked for
+    EXPECT_NE(ra->MaterialAt(1), asset);
+    ra->SetMaterial(asset);
+    EXPECT_EQ(ra->sharedMaterial(), asset);
+    EXPECT_NE(ra->material(), asset);  // assigned, then copied again when changed through material()
+}
+
+TEST(MeshJson, ReadsNestedAndFlatListsAndReportsFaults) {
+    std::string error;
+    auto m = Mesh::FromJson(R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "uv": [[0,0],[1,0],[0,1]],
+                                "subMeshes": [[0,1,2]], "blendShapes": [{"name": "up", "deltas": [0,1,0, 0,1,0, 0,1,0]}]})",
+                            &error);
+    ASSERT_NE(m, nullptr) << error;
+    EXPECT_EQ(m->vertices.size(), 3u);
+    EXPECT_EQ(m->GetBlendShapeIndex("up"), 0);
+    EXPECT_EQ(m->bounds.max(), Vector3(1, 1, 0));
+    auto again = Mesh::FromJson(m->ToJson(), &error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_EQ(again->vertices, m->vertices);
+    EXPECT_EQ(again->GetBlendShape(0).deltaVertices, m->GetBlendShape(0).deltaVertices);
+
+    struct Bad {
+        const char* json;
+        const char* fragment;
+    } bad[] = {{R"({"uv": []})", "vertices"},
+               {R"({"vertices": [0,0], "triangles": []})", "groups of 3"},
+               {R"({"vertices": [0,0,0], "triangles": [0,0,1]})", "names vertex 1"},
+               {R"({"vertices": [0,0,0], "uv": [[0,0],[1,1]]})", "uv has 2"},
+               {R"({"vertices": [0,0,0], "triangles": [0,0]})", "triangles"},
+               {R"(not json)", "mesh file"}};
+    for (auto& b : bad) {
+        error.clear();
+        EXPECT_EQ(Mesh::FromJson(b.json, &error), nullptr) << b.json;
+        EXPECT_NE(error.find(b.fragment), std::string::npos) << b.json << " -> " << error;
+    }
+}
