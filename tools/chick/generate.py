@@ -249,7 +249,7 @@ def draw_lips_pattern():
     cv.fill(grow(BEAK_UPPER, -4), up, bx)
     # the parting line between the halves
     seam = stroke(path((470, 430), [((490, 436), (500, 439), (512, 442)), ((524, 439), (534, 436), (554, 430))], 12),
-                  [1.5, 3.5, 1.5][0:1] * 25)
+                  [1.5, 3.5, 1.5])
     cv.fill(seam, grey(0.5), bx, clip=grow(BEAK, 0.5))
     # highlights
     cv.fill(ellipse(494, 413, 13, 5.5, -14), grey(1.34), bx, aa=5, clip=grow(BEAK_UPPER, -3))

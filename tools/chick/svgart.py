@@ -125,16 +125,12 @@ def icon_lipstick(c):
     return doc(110, 110, body, defs)
 
 
-def icon_pan(c, tint=False, case=True):
-    """Eye-shadow pan; tint=True draws it white for colouring by the UI."""
-    base = "#FFFFFF" if tint else c
-    defs = rad("pan", [(0, light(base, 0.35)), (0.7, base), (1, dark(base, 0.12 if not tint else 0.18))], 0.4, 0.35, 0.7)
-    out = ""
-    if case:
-        out += (SHADOW + '<rect x="10" y="10" width="90" height="90" rx="20" fill="#FFE3EE" stroke="#F29BBD" stroke-width="3"/>'
+def icon_pan(c):
+    """Eye-shadow pan in its case."""
+    defs = rad("pan", [(0, light(c, 0.35)), (0.7, c), (1, dark(c, 0.12))], 0.4, 0.35, 0.7)
+    out = (SHADOW + '<rect x="10" y="10" width="90" height="90" rx="20" fill="#FFE3EE" stroke="#F29BBD" stroke-width="3"/>'
                 '<rect x="16" y="16" width="78" height="78" rx="15" fill="#FFF5F9"/>')
-    if tint or not case or True:
-        out += ('<circle cx="55" cy="55" r="33" fill="#E3C9D4"/>'
+    out += ('<circle cx="55" cy="55" r="33" fill="#E3C9D4"/>'
                 '<circle cx="55" cy="55" r="30" fill="url(#pan)"/>'
                 '<path d="M36,44 C42,32 56,27 68,31" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="5" stroke-linecap="round"/>'
                 '<circle cx="67" cy="66" r="2.5" fill="#FFFFFF" fill-opacity="0.8"/>'
@@ -207,7 +203,7 @@ def icon_lashes(lash_polys, line_poly, c):
     def bend(pt):
         # strip x (0 outer .. 256 inner) -> angle across the top of an eye
         u = pt[0] / 256.0
-        a = math.pi * (1 - u) if False else math.pi * (0.08 + 0.84 * u)
+        a = math.pi * (0.08 + 0.84 * u)
         r = 30 + (56 - pt[1]) * 0.62
         return (55 - r * math.cos(a), 74 - r * math.sin(a) * 0.8)
     body = ('<rect x="8" y="8" width="94" height="94" rx="22" fill="#FFFFFF" stroke="#E7D7EF" stroke-width="3"/>'
