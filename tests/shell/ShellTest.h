@@ -57,6 +57,13 @@ protected:
         ClientIdeMessage::ResetState();
     }
 
+    // The object the host's answers are addressed to; forgets the "onReady" it sends.
+    ClientIdeMessage* MakeReceiver() {
+        auto* receiver = platform::GameObject::Create("ClientIdeMessage")->AddComponent<ClientIdeMessage>();
+        host->TakeCommands();
+        return receiver;
+    }
+
     // The coin service, started, with `coins` in the store (or none stored).
     static GameBalance* MakeBalance(int startingCoins, std::optional<int> stored = std::nullopt) {
         if (stored) platform::PlayerPrefs::SetInt("CurrentCoins", *stored);
