@@ -1,7 +1,5 @@
-// Chick Style: command line entry. Everything else lives in platform/app.
-#include <cstdio>
+// Chick Style: the command line hands over to platform/app, which knows the
+// engine; the game's own types join through App::AddRegistration.
+#include "platform/app/App.h"
 
-int main() {
-    std::puts("chickstyle " CHICKSTYLE_VERSION);
-    return 0;
-}
+int main(int argc, char** argv) { return platform::App::Main(argc, argv); }

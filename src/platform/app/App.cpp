@@ -1,0 +1,257 @@
+#include "platform/app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/AppTypes.h"
+#include "platform/app/Driver.h"
+#include "platform/app/WindowLoop.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/data/AssetLoaders.h"
+#include "platform/data/DataDirectory.h"
+#include "platform/data/PlayerPrefs.h"
+#include "platform/data/Prefab.h"
+#include "platform/data/Resources.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/HostTypes.h"
+#include "platform/host/ScriptedHost.h"
+#include "platform/physics2d/PhysicsTypes.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RegisterUiTypes.h"
+
+#if __has_include("platform/anim/AnimTypes.h")
+#include "platform/anim/AnimTypes.h"
+#define CS_HAVE_ANIM_TYPES 1
+#endif
+#if __has_include("platform/render/RenderTypes.h")
+#include "platform/render/RenderTypes.h"
+#define CS_HAVE_RENDER_TYPES 1
+#endif
+#if __has_include("platform/paint/PaintTypes.h")
+#include "platform/paint/PaintTypes.h"
+#define CS_HAVE_PAINT_TYPES 1
+#endif
+
+namespace platform {
+namespace {
+
+std::vector<App::Registration>& Registrations() {
+    static std::vector<App::Registration> list;
+    return list;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19) return false;
+    seed = std::stoull(text);
+    return true;
+}
+
+void PrintErrors(const std::vector<std::string>& errors) {
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+}
+
+}  // namespace
+
+void App::AddRegistration(Registration registration) { Registrations().push_back(std::move(registration)); }
+
+void App::RegisterAllTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The host's answers are delivered before the pointer: its hook goes first.
+    HostBridge::Install();
+    RegisterUiTypes();
+#ifdef CS_HAVE_RENDER_TYPES
+    RegisterRenderTypes();
+#endif
+#ifdef CS_HAVE_ANIM_TYPES
+    RegisterAnimTypes();
+#endif
+    RegisterAudioTypes();
+    RegisterPhysicsTypes();
+#ifdef CS_HAVE_PAINT_TYPES
+    RegisterPaintTypes();
+#endif
+    RegisterHostTypes();
+    RegisterAppTypes();
+    // Pictures named by UI objects are rasterised at their rectangle's size.
+    AssetLoaders::SetObjectSizeProvider([](GameObject* go) {
+        auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+        return rect ? rect->size() : Vector2{};
+    });
+    for (auto& r : Registrations()) r();
+}
+
+std::string App::Usage() {
+    return "usage: chickstyle [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR]\n"
+           "       chickstyle --check | --help | --version\n"
+           "\n"
+           "  (no option)      open the game window\n"
+           "  --headless       run without a window on the virtual clock (1/60 s a frame), reading\n"
+           "                   driver commands from --script FILE or standard input, one JSON answer\n"
+           "                   per command on standard output; the log goes to standard error\n"
+           "  --data-dir DIR   keep the saved progress in DIR instead of the default data directory\n"
+           "  --seed N         seed the random generator (repeatable runs)\n"
+           "  --script FILE    headless: read the commands from FILE (\"-\": standard input)\n"
+           "  --assets DIR     use the assets under DIR\n"
+           "  --check          check every scene of the build and every prefab, then exit\n"
+           "  --help           this text\n"
+           "  --version        the version\n"
+           "\n"
+           "driver commands:\n";
+}
+
+std::optional<AppOptions> App::ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs " + what;
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--check") o.check = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--assets") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.assetsDir = *v;
+        } else if (a == "--script") {
+            auto v = value("a file");
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            uint64_t seed = 0;
+            if (!ParseSeed(*v, seed)) {
+                error = "--seed needs a whole number from 0, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!o.script.empty() && !o.headless) {
+        error = "--script is for --headless runs";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::vector<std::string> App::PrepareBuild() {
+    auto list = SceneLoader::RegisterBuild();
+    if (!list.errors.empty()) return list.errors;
+    if (list.scenes.empty()) return {"build.json lists no scene that has a file under " + Resources::AssetsRoot().string()};
+    return SceneLoader::ValidateAll(list.scenes);
+}
+
+int App::Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "chickstyle: %s\n\n%s", error.c_str(), Usage().c_str());
+        return kUsage;
+    }
+    if (options->help) {
+        std::string usage = Usage();
+        for (const auto& c : Driver::CommandList()) usage += "  " + c + "\n";
+        std::fputs(usage.c_str(), stdout);
+        return kOk;
+    }
+    if (options->version) {
+        std::puts("chickstyle " CHICKSTYLE_VERSION);
+        return kOk;
+    }
+    return Run(*options);
+}
+
+int App::Run(const AppOptions& options) {
+    Application::isHeadless = options.headless || options.check;
+    if (Application::isHeadless) {
+        // Nothing headless needs a display or a sound card.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!options.assetsDir.empty()) Resources::SetAssetsRoot(options.assetsDir);
+    Random::InitState(options.seed ? *options.seed
+                                   : static_cast<uint64_t>(
+                                         std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    RegisterAllTypes();
+    // A broken scene stops the game here, with its message, rather than
+    // running half-configured.
+    auto errors = PrepareBuild();
+    if (!errors.empty()) {
+        PrintErrors(errors);
+        std::fprintf(stderr, "chickstyle: %zu error(s) in the scene data; not starting\n", errors.size());
+        return kBrokenData;
+    }
+    if (options.check) {
+        std::fprintf(stderr, "chickstyle: %d scene(s) and %zu prefab(s) checked, no errors\n",
+                     SceneManager::sceneCountInBuildSettings(), Prefab::Files().size());
+        return kOk;
+    }
+
+    if (!options.dataDir.empty()) DataDirectory::SetOverride(options.dataDir);
+    Application::SetPersistentDataPath(DataDirectory::Get().string());
+    PlayerPrefs::OpenDefault();
+
+    int code = kOk;
+    if (options.headless) {
+        if (!RenderBackend::CreateHeadless()) {
+            std::fprintf(stderr, "chickstyle: the headless renderer could not start\n");
+            PlayerPrefs::Close();
+            return kNoDisplay;
+        }
+        HostBridge::SetBackend(std::make_unique<ScriptedHost>());
+        SceneManager::LoadScene(0);  // carried out at the end of the first frame
+        Driver driver;
+        if (options.script.empty() || options.script == "-") {
+            code = driver.Run(std::cin, std::cout);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::fprintf(stderr, "chickstyle: cannot read the script %s\n", options.script.c_str());
+                code = kUsage;
+            } else {
+                code = driver.Run(in, std::cout);
+            }
+        }
+    } else {
+        code = WindowLoop::Run();
+    }
+    PlayerPrefs::Close();
+    AudioDevice::Close();
+    RenderBackend::Shutdown();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace platform

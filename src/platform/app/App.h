@@ -1,0 +1,61 @@
+#pragma once
+// The game program: command line, start-up (data directory, preferences,
+// types, the scene build and its check), then the window loop or the
+// headless automation driver.
+//
+//   chickstyle                      the window (450 x 800, resizable, letterboxed 576 x 1024)
+//   chickstyle --headless [--data-dir DIR] [--seed N] [--script FILE]
+//   chickstyle --check              check every scene of the build and every prefab, then exit
+//
+// Game subsystems add their type registrations with AddRegistration before
+// Main runs (src/main.cpp does); RegisterAllTypes runs every engine
+// subsystem's RegisterXxxTypes and then those.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct AppOptions {
+    bool headless = false;
+    bool check = false;
+    bool help = false;
+    bool version = false;
+    std::string dataDir;    // empty: the default data directory
+    std::string assetsDir;  // empty: the installed or source assets
+    std::string script;     // headless: commands from this file ("-" or empty: standard input)
+    std::optional<uint64_t> seed;
+};
+
+class App {
+public:
+    using Registration = std::function<void()>;
+    // A game subsystem's registrations (component types, methods, asset
+    // loaders); run once, after the engine's, in the order added.
+    static void AddRegistration(Registration registration);
+    // Every engine subsystem's types, then the added registrations. Runs
+    // once per process; later calls do nothing.
+    static void RegisterAllTypes();
+
+    // nullopt and `error` set when the command line is wrong.
+    static std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+
+    // The whole program; returns the exit code.
+    static int Main(int argc, char** argv);
+    static int Run(const AppOptions& options);
+
+    // Registers the build and checks every scene and prefab; the errors
+    // (empty when the game may start).
+    static std::vector<std::string> PrepareBuild();
+
+    // Exit codes.
+    static constexpr int kOk = 0;
+    static constexpr int kUsage = 64;
+    static constexpr int kBrokenData = 65;
+    static constexpr int kNoDisplay = 69;
+};
+
+}  // namespace platform

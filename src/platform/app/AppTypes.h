@@ -1,0 +1,5 @@
+#pragma once
+// Registers the start-up stand-ins (BootLoader, BootSplash).
+namespace platform {
+void RegisterAppTypes();
+}

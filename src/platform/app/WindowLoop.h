@@ -1,0 +1,16 @@
+#pragma once
+// The window build's frame loop: SDL events become the engine's input
+// (mouse as touch, Escape and the mouse's back button as the back key, F11
+// full screen, text entry for the focused field), focus loss pauses the
+// sound and the game, and each frame runs on real time (a frame's delta
+// capped at 0.1 s) and is shown letterboxed.
+namespace platform {
+
+class WindowLoop {
+public:
+    // Opens the window and plays until the window closes or the game quits.
+    // Returns the process exit code.
+    static int Run();
+};
+
+}  // namespace platform
