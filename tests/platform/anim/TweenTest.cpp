@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -72,6 +73,26 @@ TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadLate) {
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     Run(0.2f);
     EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
+}
+
+TEST_F(TweenTest, FadeOfAnObjectUsesItsGroupElseItsImageColour) {
+    // The calendar's mask: transparent black, faded to half in 0.2 s, hidden when it closes.
+    auto* mask = GameObject::Create("MaskBg");
+    auto* image = mask->AddComponent<Image>();
+    image->color = {0, 0, 0, 0};
+    bool hidden = false;
+    Tween::Fade(mask, 0.5f, 0.2f).SetEase(Ease::Linear).OnComplete([&] { hidden = true; });
+    Run(0.1f);
+    EXPECT_NEAR(image->color.a, 0.25f, 1e-4);
+    EXPECT_FLOAT_EQ(image->color.r, 0.0f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+    EXPECT_TRUE(hidden);
+    auto* group = mask->AddComponent<CanvasGroup>();
+    Tween::Fade(mask, 0.0f, 0.1f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
 }
 
 TEST_F(TweenTest, SequencePlaysItsItemsInOrder) {
