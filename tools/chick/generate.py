@@ -887,6 +887,28 @@ def main(argv):
         json.dump(meshes, f, separators=(",", ":"))
         f.write("\n")
 
+    # the same meshes in the engine's mesh-file format: one unit = the whole
+    # frame, origin at the frame's centre, y up, z 0; dense blend-shape deltas
+    def engine_mesh(m, subs, shapes=()):
+        p = m["positions"]
+        out = {"vertices": [[round((x - N / 2) / N, 6), round((N / 2 - y) / N, 6), 0] for x, y in p],
+               "uv": m["uvs"], "subMeshes": [[i for t in s for i in t] for s in subs]}
+        if shapes:
+            out["blendShapes"] = []
+            for sh in shapes:
+                d = [[0, 0, 0] for _ in p]
+                for vid, dx, dy in sh["deltas"]:
+                    d[vid] = [round(dx / N, 6), round(-dy / N, 6), 0]
+                out["blendShapes"].append({"name": sh["name"], "deltas": d})
+        return out
+    b = meshes["body"]
+    for name, data in (("body", engine_mesh(b, [s["triangles"] for s in b["submeshes"]], b["blendShapes"])),
+                       ("eyes", engine_mesh(meshes["eyes"], [meshes["eyes"]["triangles"]])),
+                       ("eyebrows", engine_mesh(meshes["eyebrows"], [meshes["eyebrows"]["triangles"]]))):
+        with open(os.path.join(OUT_CHICK, name + ".mesh.json"), "w") as f:
+            json.dump(data, f, separators=(",", ":"))
+            f.write("\n")
+
     manifest["stamps"] = {k: {"anchorPng": list(a), "anchorEngine": [a[0], N - 1 - a[1]],
                               "anchorIndex": (N - 1 - a[1]) * N + a[0], "width": w, "height": h,
                               "frameRect": [a[0], a[1] - h + 1, a[0] + w, a[1] + 1]}
