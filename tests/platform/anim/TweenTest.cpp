@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -75,10 +75,10 @@ TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadLate) {
     EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
 }
 
-TEST_F(TweenTest, FadeOfAnObjectUsesItsGroupElseItsImageColour) {
+TEST_F(TweenTest, FadeOfAnObjectUsesItsGroupElseItsGraphicColour) {
     // The calendar's mask: transparent black, faded to half in 0.2 s, hidden when it closes.
     auto* mask = GameObject::Create("MaskBg");
-    auto* image = mask->AddComponent<Image>();
+    auto* image = mask->AddComponent<Text>();  // any graphic: its colour's alpha
     image->color = {0, 0, 0, 0};
     bool hidden = false;
     Tween::Fade(mask, 0.5f, 0.2f).SetEase(Ease::Linear).OnComplete([&] { hidden = true; });
