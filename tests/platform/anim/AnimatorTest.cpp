@@ -142,6 +142,23 @@ TEST_F(AnimatorTest, AnimationEventsFireOnceInTimeOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Named:hi", "Selfie"}));
 }
 
+TEST_F(AnimatorTest, LoopingClipCallsItsEventOncePerPass) {
+    std::string error;
+    auto spinner = AnimatorController::Parse(R"({
+      "states": [{"name": "Spin", "clip": "spin"}],
+      "clips": {"spin": {"length": 0.5, "loop": true,
+                         "curves": [{"path": "Panel", "property": "rotation.z", "keys": [[0, 0], [0.5, 90]]}],
+                         "events": [{"time": 0.1, "function": "Selfie"}]}}
+    })", "spinner.json", &error);
+    ASSERT_TRUE(spinner) << error;
+    animator->SetController(spinner);
+    Run(1.2f);  // passes 0.1, 0.6 and 1.1
+    EXPECT_EQ(g_calls.size(), 3u);
+    EXPECT_NEAR(panel->transform()->localEulerAngles().z, 36.0f, 0.05f);  // 0.2 s into the third pass
+    animator->Advance(1.0f);  // one long frame still calls once per pass
+    EXPECT_EQ(g_calls.size(), 5u);
+}
+
 TEST_F(AnimatorTest, PlayJumpsAndRebindRestoresTheObjects) {
     panel->transform()->SetLocalEulerAngles({0, 0, 30});
     animator->Play("Knock");
