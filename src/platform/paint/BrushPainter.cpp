@@ -1,0 +1,161 @@
+#include "platform/paint/BrushPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/paint/AreaLock.h"
+
+namespace platform {
+namespace {
+
+inline uint8_t Round8(float v) {
+    return static_cast<uint8_t>(std::lround(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)));
+}
+
+// The x interval (normalised brush units) where the row at height Y meets
+// the capsule of radius 1 around the segment q0..q1. The capsule is convex,
+// so the union of what the two end circles and the band between them give
+// is one interval.
+struct Interval {
+    float lo = std::numeric_limits<float>::infinity();
+    float hi = -std::numeric_limits<float>::infinity();
+    bool empty() const { return lo > hi; }
+    void Add(float a, float b) { lo = std::min(lo, a), hi = std::max(hi, b); }
+};
+
+// coef * x + c within [m, M]: the x interval (possibly all or nothing).
+inline bool Solve(float coef, float c, float m, float M, float& lo, float& hi) {
+    if (std::fabs(coef) < 1e-9f) {
+        if (c < m || c > M) return false;
+        return true;  // every x: leaves lo, hi as they are
+    }
+    float a = (m - c) / coef, b = (M - c) / coef;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+    return lo <= hi;
+}
+
+Interval RowInterval(Vector2 q0, Vector2 q1, float Y) {
+    Interval out;
+    for (Vector2 c : {q0, q1}) {
+        float dy = Y - c.y;
+        if (dy * dy <= 1.0f) {
+            float h = std::sqrt(1.0f - dy * dy);
+            out.Add(c.x - h, c.x + h);
+        }
+    }
+    Vector2 d = q1 - q0;
+    float len = d.Magnitude();
+    if (len > 1e-6f) {
+        Vector2 u = d / len;
+        float dy = Y - q0.y;
+        float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
+        // Along the segment: 0 <= u . (P - q0) <= len; across it: |n . (P - q0)| <= 1.
+        if (Solve(u.x, u.y * dy, 0.0f, len, lo, hi) && Solve(-u.y, u.x * dy, -1.0f, 1.0f, lo, hi))
+            out.Add(lo + q0.x, hi + q0.x);
+    }
+    return out;
+}
+
+inline float DistSqToSegment(Vector2 p, Vector2 q0, Vector2 d, float dd) {
+    Vector2 r = p - q0;
+    float t = dd > 0.0f ? std::clamp(Vector2::Dot(r, d) / dd, 0.0f, 1.0f) : 0.0f;
+    Vector2 c = r - d * t;
+    return c.x * c.x + c.y * c.y;
+}
+
+}  // namespace
+
+Color32 BrushPainter::Blend(Color32 d, Color32 s, float k, bool additive, bool soft) {
+    if (!soft) {
+        if (!additive) return s;
+        return {static_cast<uint8_t>(std::min(255, d.r + s.r)), static_cast<uint8_t>(std::min(255, d.g + s.g)),
+                static_cast<uint8_t>(std::min(255, d.b + s.b)), std::max(d.a, s.a)};
+    }
+    Color32 o;
+    if (additive) {
+        o.r = Round8(d.r + s.r * k), o.g = Round8(d.g + s.g * k), o.b = Round8(d.b + s.b * k);
+    } else {
+        o.r = Round8(d.r + (s.r - d.r) * k), o.g = Round8(d.g + (s.g - d.g) * k), o.b = Round8(d.b + (s.b - d.b) * k);
+    }
+    o.a = Round8(d.a + (255 - d.a) * k);
+    return o;
+}
+
+bool BrushPainter::TexelOpen(const PaintBrush& brush, const PaintContext& ctx, int x, int y, int w, int h) {
+    if (brush.confinedToMask) {
+        if (!ctx.mask || !ctx.mask->valid()) return false;
+        if (ctx.mask->At(x, y, w, h).a != 0) return false;
+    }
+    if (!brush.canDrawOnBlack && ctx.baseline && ctx.baseline->valid()) {
+        const Color32& b = ctx.baseline->At(x, y, w, h);
+        int t = ctx.blackThreshold;
+        if (b.a != 0 && b.r <= t && b.g <= t && b.b <= t) return false;
+    }
+    return true;
+}
+
+RectInt BrushPainter::Sweep(Texture2D& target, const PaintBrush& brush, Vector2 from, Vector2 to,
+                            const PaintContext& ctx) {
+    const int W = target.width(), H = target.height();
+    const Color32* read = std::as_const(target).Raw32();
+    if (!read || W <= 0 || H <= 0 || brush.width <= 0 || brush.height <= 0) return {};
+    if (brush.confinedToMask && (!ctx.mask || !ctx.mask->valid())) return {};  // no region to paint in
+    const bool usePattern = brush.pattern && ctx.pattern && ctx.pattern->valid();
+    if (brush.pattern && !usePattern) return {};  // a pattern brush whose picture is missing paints nothing
+
+    const float a = brush.width * 0.5f, b = brush.height * 0.5f;
+    const Vector2 q0{from.x / a, from.y / b}, q1{to.x / a, to.y / b};
+    const Vector2 d = q1 - q0;
+    const float dd = Vector2::Dot(d, d);
+    const Color32 plain = Color32::From(brush.color);
+    const bool soft = brush.useBrushAlpha, additive = brush.additiveColors;
+    const bool checkBlack = !brush.canDrawOnBlack && ctx.baseline && ctx.baseline->valid();
+    const bool checkLock = ctx.lock && ctx.lock->locked();
+    const int black = ctx.blackThreshold;
+    constexpr float kEps = 1e-4f;
+
+    int row0 = static_cast<int>(std::ceil(std::min(from.y, to.y) - b - 0.5f - kEps));
+    int row1 = static_cast<int>(std::floor(std::max(from.y, to.y) + b - 0.5f + kEps));
+    row0 = std::max(row0, 0);
+    row1 = std::min(row1, H - 1);
+
+    Color32* write = nullptr;  // taken at the first write, so an empty step marks nothing
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;
+    for (int j = row0; j <= row1; ++j) {
+        const float Y = (j + 0.5f) / b;
+        Interval span = RowInterval(q0, q1, Y);
+        if (span.empty()) continue;
+        int c0 = std::max(0, static_cast<int>(std::ceil(span.lo * a - 0.5f - kEps)));
+        int c1 = std::min(W - 1, static_cast<int>(std::floor(span.hi * a - 0.5f + kEps)));
+        const size_t rowBase = static_cast<size_t>(j) * W;
+        for (int i = c0; i <= c1; ++i) {
+            const Vector2 p{(i + 0.5f) / a, Y};
+            const float dist2 = DistSqToSegment(p, q0, d, dd);
+            if (dist2 > 1.0f) continue;
+            if (brush.confinedToMask && ctx.mask->At(i, j, W, H).a != 0) continue;
+            if (checkBlack) {
+                const Color32& bl = ctx.baseline->At(i, j, W, H);
+                if (bl.a != 0 && bl.r <= black && bl.g <= black && bl.b <= black) continue;
+            }
+            if (checkLock && !ctx.lock->Allows(i, j, W, H)) continue;
+            const Color32 src = usePattern ? ctx.pattern->At(i, j, W, H) : plain;
+            float k = 1.0f;
+            if (soft) {
+                k = SoftEdge(std::sqrt(dist2)) * (src.a / 255.0f);
+                if (k <= 0.0f) continue;
+            }
+            if (!write) write = target.Raw32();
+            write[rowBase + i] = Blend(read[rowBase + i], src, k, additive, soft);
+            x0 = std::min(x0, i), x1 = std::max(x1, i);
+            y0 = std::min(y0, j), y1 = std::max(y1, j);
+        }
+    }
+    if (x1 < x0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace platform
