@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "contest/ContestTypes.h"
 #include "contest/GlobalRanking.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/data/Clock.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/data/Resources.h"
@@ -286,6 +288,14 @@ TEST_F(GlobalRankingTest, ScoresStopAtTheLargestIntInsteadOfWrapping) {
     Store("Ann:2147483600|", "", Now());
     Start()->AddPointsToAllContest(5);
     EXPECT_EQ(ScoreOf("Ann"), 2147483647);
+}
+
+TEST_F(GlobalRankingTest, TheServiceAndItsOperationsAreRegisteredForScenes) {
+    RegisterContestTypes();
+    EXPECT_TRUE(Registry::HasType("GlobalRanking"));
+    for (const char* m : {"LoadFromPrefs", "LoadFromFile", "SaveToPrefs", "AddPointsToAll", "AddPointsToAllContest",
+                          "AddPointsToPlayer"})
+        EXPECT_NE(Registry::FindMethod("GlobalRanking", m), nullptr) << m;
 }
 
 }  // namespace

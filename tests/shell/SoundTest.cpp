@@ -5,19 +5,13 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "shell/ShellTest.h"
 #include "shell/SoundSettings.h"
 
 using namespace platform;
 
 namespace {
-
-// Stands for the panel's mark images.
-class Mark : public Graphic {
-public:
-    CS_COMPONENT(Mark)
-};
 
 class SoundTest : public testsupport::ShellTest {
 protected:
@@ -61,7 +55,7 @@ protected:
         soundOn->transform()->SetParent(panel->transform(), false);
         auto* musicOff = GameObject::Create("MusicOnOff");
         musicOff->transform()->SetParent(canvas->transform(), false);
-        Panel p{panel->AddComponent<SoundSettings>(), soundOn->AddComponent<Mark>(), musicOff->AddComponent<Mark>()};
+        Panel p{panel->AddComponent<SoundSettings>(), soundOn->AddComponent<Image>(), musicOff->AddComponent<Image>()};
         Frames(1);
         return p;
     }
