@@ -10,8 +10,7 @@
 namespace platform {
 
 Canvas::Canvas(const Canvas& other)
-    : Component(other), scaleFactor(other.scaleFactor), planeDistance(other.planeDistance),
-      sortingOrder(other.sortingOrder) {}
+    : Drawable(other), scaleFactor(other.scaleFactor), planeDistance(other.planeDistance) {}
 
 Canvas::~Canvas() {
     if (auto* rt = rectTransform(); rt && rt->drivingCanvas_ == this) rt->drivingCanvas_ = nullptr;
@@ -26,6 +25,8 @@ void Canvas::Reflect(Fields& f) {
 RectTransform* Canvas::rectTransform() const {
     return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
 }
+
+void Canvas::Draw(RenderContext&) { Drive(); }
 
 void Canvas::Awake() {
     if (auto* rt = rectTransform()) rt->drivingCanvas_ = this;

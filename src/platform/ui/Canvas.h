@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/render/Drawable.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public Drawable {
 public:
     CS_COMPONENT(Canvas)
     Canvas() { wantsUpdate = false; }
@@ -25,10 +26,13 @@ public:
     float scaleFactor = 1;
     // Distance of the canvas plane in front of the camera (world units).
     float planeDistance = 100;
-    // Canvases draw by sorting order (lower first), then scene order.
-    int sortingOrder = 0;
+    // (Drawable::sortingOrder: canvases draw by it, lower first, then in
+    // scene order.)
 
     void Reflect(Fields& f) override;
+    bool IsScreenSpace() const override { return true; }
+    bool StartsScreenLayer() const override { return true; }
+    void Draw(RenderContext& context) override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderContext.h"
 
 namespace platform {
 
@@ -12,6 +13,15 @@ void CanvasGroup::Reflect(Fields& f) {
     f.Field("blocksRaycasts", blocksRaycasts);
     f.Field("ignoreParentGroups", ignoreParentGroups);
 }
+
+void CanvasGroup::Draw(RenderContext& context) {
+    float a = alpha;
+    // Ignoring the groups above: undo their alpha for this subtree.
+    if (ignoreParentGroups && context.alpha() > 0) a = alpha / context.alpha();
+    context.PushAlpha(a);
+}
+
+void CanvasGroup::EndDraw(RenderContext& context) { context.PopAlpha(); }
 
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited) const {
     Effect e = ignoreParentGroups ? Effect{} : inherited;

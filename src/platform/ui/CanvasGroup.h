@@ -6,12 +6,13 @@
 // through the subtree to what lies beneath. Nested groups combine unless a
 // group ignores its parents.
 #include "platform/core/Component.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Drawable {
 public:
     CS_COMPONENT(CanvasGroup)
     CanvasGroup() { wantsUpdate = false; }
@@ -22,6 +23,9 @@ public:
     bool ignoreParentGroups = false;
 
     void Reflect(Fields& f) override;
+    bool IsScreenSpace() const override { return true; }
+    void Draw(RenderContext& context) override;
+    void EndDraw(RenderContext& context) override;
     void SetAlpha(float value) { alpha = value; }
 
     // The combined settings of the groups over `go` (its own included).

@@ -52,8 +52,7 @@ UiHit RaycastCanvases(Vector2 p) {
                     return;
                 }
             }
-        },
-        false);
+        });
     return hit;
 }
 

@@ -66,7 +66,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
         sizeDelta.y = value - pr.height * (anchorMax.y - anchorMin.y);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = parent();
+    if (p != parentSeen_ || (p && p->GetInstanceID() != parentSeenId_)) {
+        parentSeen_ = p;
+        parentSeenId_ = p ? p->GetInstanceID() : 0;
+        parentRect_ = dynamic_cast<RectTransform*>(p);
+    }
+    return parentRect_;
+}
 
 Rect RectTransform::ParentRect() const {
     if (auto* p = parentRect()) return p->rect();
@@ -75,6 +83,9 @@ Rect RectTransform::ParentRect() const {
 
 Vector2 RectTransform::SizeIn(const Rect& pr) const {
     if (drivingCanvas_) return drivingCanvas_->size();
+    // A canvas root not yet awake (a scene being built) has the screen's size already.
+    if (!parent() && gameObject())
+        if (auto* c = gameObject()->GetComponent<Canvas>()) return c->size();
     return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
@@ -168,6 +179,16 @@ Rect RectTransform::ScreenRect() const {
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vector2 RectTransform::PixelSize() const {
+    Vector2 s = size();
+    const Canvas* c = canvas();
+    Vector3 mine = lossyScale(), top = root()->lossyScale();
+    auto ratio = [](float a, float b) { return b != 0 ? std::fabs(a / b) : std::fabs(a); };
+    float k = c ? (c->scaleFactor > 0 ? c->scaleFactor : 1) : 1;
+    if (!c) return {s.x * std::fabs(mine.x) / Canvas::WorldUnitsPerPixel(), s.y * std::fabs(mine.y) / Canvas::WorldUnitsPerPixel()};
+    return {s.x * ratio(mine.x, top.x) * k, s.y * ratio(mine.y, top.y) * k};
 }
 
 Vector2 RectTransform::ScreenCenter() const {

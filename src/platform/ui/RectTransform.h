@@ -58,6 +58,9 @@ public:
     // The screen rectangle that encloses the four corners.
     Rect ScreenRect() const;
     Vector2 ScreenCenter() const;
+    // The rectangle's size in screen pixels (scales above it and the
+    // canvas's scale factor applied; rotation ignored).
+    Vector2 PixelSize() const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // The screen point in this rectangle's local space (false if the
     // transform is degenerate).
@@ -89,6 +92,12 @@ private:
 
     Canvas* drivingCanvas_ = nullptr;  // set while a Canvas on this object drives it
     mutable Vector2 syncedLocal_{};    // the x, y last written to localPosition
+    // The parent as a rectangle, remembered for the parent it was found for
+    // (rectangle sums walk up the tree often; the instance id tells a new
+    // parent at an old address apart).
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable uint64_t parentSeenId_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace platform

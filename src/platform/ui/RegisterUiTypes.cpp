@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/data/AssetLoaders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -27,6 +31,8 @@ void RegisterUiTypes() {
     Type<RectTransform>("RectTransform");
     Type<Canvas>("Canvas");
     Type<CanvasGroup>("CanvasGroup");
+    Type<Image>("Image");
+    Type<RawImage>("RawImage");
     Type<Text>("Text");
     Type<Button>("Button");
     Type<ScrollRect>("ScrollRect");
@@ -49,6 +55,12 @@ void RegisterUiTypes() {
                                                 &ScrollRect::SetVerticalNormalizedPosition);
     Registry::RegisterMethod<ScrollRect>("ScrollRect", "StopMovement", &ScrollRect::StopMovement);
 
+    // Pictures named by scene data are rasterised at their object's size
+    // in screen pixels.
+    AssetLoaders::SetObjectSizeProvider([](GameObject* go) -> Vector2 {
+        auto* rt = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+        return rt ? rt->PixelSize() : Vector2{};
+    });
     EventSystem::Install();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderContext.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -55,6 +56,28 @@ RectTransform* ScrollRect::viewRect() const {
     if (viewport) return viewport.get();
     return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform()) : nullptr;
 }
+
+void ScrollRect::Draw(RenderContext& context) {
+    RectTransform* view = viewRect();
+    Rect clip{};
+    if (view) {
+        Rect r = view->rect();
+        Affine2 m = context.LocalToTarget(*view);
+        Vector2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                        m.Apply({r.xMax(), r.yMin()})};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (auto& q : p) {
+            x0 = std::fmin(x0, q.x);
+            x1 = std::fmax(x1, q.x);
+            y0 = std::fmin(y0, q.y);
+            y1 = std::fmax(y1, q.y);
+        }
+        clip = {x0, y0, x1 - x0, y1 - y0};
+    }
+    context.PushClip(clip);
+}
+
+void ScrollRect::EndDraw(RenderContext& context) { context.PopClip(); }
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -12,6 +12,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/ScrollPosition.h"
+#include "platform/render/Drawable.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ struct EnumNames<ScrollMovementType> {
     static constexpr std::string_view names[] = {"Unrestricted", "Elastic", "Clamped"};
 };
 
-class ScrollRect : public Component,
+class ScrollRect : public Drawable,
                    public ScrollPosition,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -43,6 +44,10 @@ public:
     SceneEvent onValueChanged;
 
     void Reflect(Fields& f) override;
+    // Clips everything below the scroll view to the viewport.
+    bool IsScreenSpace() const override { return true; }
+    void Draw(RenderContext& context) override;
+    void EndDraw(RenderContext& context) override;
     void OnDisable() override;
     void LateUpdate() override;
 

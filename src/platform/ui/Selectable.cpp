@@ -1,6 +1,8 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
@@ -18,9 +20,14 @@ void Selectable::Reflect(Fields& f) {
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    AttachTargetGraphic();
 }
 
-void Selectable::OnDisable() { pressed_ = false; }
+void Selectable::AttachTargetGraphic() {
+    if (Graphic* g = targetGraphic.get()) g->tintSource = this;
+}
+
+void Selectable::OnDisable() { SetPressed(false); }
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
@@ -28,19 +35,35 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable()) pressed_ = true;
+    if (IsInteractable()) SetPressed(true);
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) { SetPressed(false); }
+
+void Selectable::SetPressed(bool pressed) {
+    pressed_ = pressed;
+    Transform* t = transform();
+    if (!t) return;
+    if (pressed && transition == SelectableTransition::Scale && !scaled_) {
+        unpressedScale_ = t->localScale;
+        t->localScale = unpressedScale_ * pressedScale;
+        scaled_ = true;
+    } else if (!pressed && scaled_) {
+        t->localScale = unpressedScale_;
+        scaled_ = false;
+    }
+}
 
 Color Selectable::CurrentTint() const {
     if (transition != SelectableTransition::ColorTint) return Color::white();
-    if (!IsInteractable()) return disabledColor;
+    // Once per frame and drawing: a screen with many buttons asks every draw.
+    if (groupsFrame_ != Time::frameCount || groupsDraw_ != RenderSystem::framesDrawn()) {
+        groupsFrame_ = Time::frameCount;
+        groupsDraw_ = RenderSystem::framesDrawn();
+        groupsAllow_ = CanvasGroup::EffectOn(gameObject()).interactable;
+    }
+    if (!interactable || !isActiveAndEnabled() || !groupsAllow_) return disabledColor;
     return pressed_ ? pressedColor : normalColor;
-}
-
-float Selectable::CurrentScale() const {
-    return transition == SelectableTransition::Scale && pressed_ && IsInteractable() ? pressedScale : 1.0f;
 }
 
 }  // namespace platform

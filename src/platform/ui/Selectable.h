@@ -2,7 +2,7 @@
 // Selectable: the interactive part shared by Button and InputField. It is
 // interactable when its own flag is on and no CanvasGroup above says
 // otherwise, and shows presses by tinting its target graphic or by scaling
-// its object's drawing.
+// its object (its local scale, while pressed).
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
@@ -33,6 +33,9 @@ public:
     void Reflect(Fields& f) override;
     void Awake() override;
     void OnDisable() override;
+    // Points the target graphic's tint at this selectable (Awake does it;
+    // call after changing targetGraphic by code).
+    void AttachTargetGraphic();
 
     void SetInteractable(bool value) { interactable = value; }
     // Own flag, active and enabled, and every CanvasGroup above allows it.
@@ -42,12 +45,17 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 
-    // What the press transition does to the drawing now.
+    // The colour transition's tint now (for drawing: the groups above are
+    // looked at once a frame).
     Color CurrentTint() const;
-    float CurrentScale() const;
 
 private:
+    void SetPressed(bool pressed);
     bool pressed_ = false;
+    bool scaled_ = false;
+    mutable long long groupsFrame_ = -1, groupsDraw_ = -1;
+    mutable bool groupsAllow_ = true;
+    Vector3 unpressedScale_{1, 1, 1};
 };
 
 }  // namespace platform

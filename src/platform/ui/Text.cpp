@@ -1,8 +1,19 @@
 #include "platform/ui/Text.h"
 
+#include <cmath>
+
+#include "platform/render/RenderContext.h"
+#include "platform/ui/RectTransform.h"
+
 namespace platform {
 
-struct Text::Cache {};
+// The images of the last draw, kept while the settings stay the same.
+struct Text::Cache {
+    TextSettings settings;
+    std::shared_ptr<const TextImage> image;
+    Color shadowColor;
+    std::shared_ptr<const TextImage> shadowImage;
+};
 
 Text::Text() = default;
 Text::Text(const Text& other)
@@ -33,6 +44,83 @@ void Text::Reflect(Fields& f) {
     f.Field("effectDistance", effectDistance);
 }
 
-void Text::Draw(UiDrawList&, const UiNode&) {}
+TextSettings Text::Settings(float ppu) const {
+    TextSettings s;
+    s.text = caretVisible ? text + "|" : text;
+    auto px = [ppu](float v) { return std::max(1, static_cast<int>(std::lround(v * ppu))); };
+    s.fontSize = px(static_cast<float>(fontSize));
+    Vector2 size{};
+    if (RectTransform* rt = rectTransform()) size = rt->rect().width > 0 ? Vector2{rt->rect().width, rt->rect().height} : Vector2{};
+    s.width = size.x * ppu;
+    s.height = size.y * ppu;
+    s.alignment = alignment;
+    s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    s.style = fontStyle;
+    s.lineSpacing = lineSpacing;
+    Color c = color;
+    c.a = 1;  // alpha is applied when drawing, so fades reuse the picture
+    s.color = c;
+    if (outline) {
+        s.outlineWidth = px(std::max(1.0f, std::fabs(effectDistance.x)));
+        s.outlineColor = outlineColor;
+    }
+    s.bestFit = resizeTextForBestFit;
+    s.minSize = px(static_cast<float>(resizeTextMinSize));
+    s.maxSize = px(static_cast<float>(resizeTextMaxSize));
+    return s;
+}
+
+namespace {
+// The text picture is in target pixels; `ppu` target pixels make one local unit.
+void Place(RenderContext& context, const Transform& t, const TextImage& image, const Rect& r, float ppu,
+           const Color& tint) {
+    Rect local{r.x + image.offset.x / ppu, r.y + image.offset.y / ppu, image.size.x / ppu, image.size.y / ppu};
+    context.DrawTextureInLocalRect(*image.texture, t, local, {0, 0, 1, 1}, tint * image.tint);
+}
+}  // namespace
+
+void Text::Draw(RenderContext& context) {
+    RectTransform* rt = rectTransform();
+    if (!rt || (text.empty() && !caretVisible)) return;
+    Color c = DrawColor();
+    if (c.a * context.alpha() <= 0) return;
+    Rect r = rt->rect();
+    Affine2 m = context.LocalToTarget(*rt);
+    float ppu = std::sqrt(std::fabs(m.x.x * m.y.y - m.x.y * m.y.x));
+    if (ppu <= 0) return;
+    if (verticalOverflow == VerticalWrapMode::Truncate && horizontalOverflow == HorizontalWrapMode::Wrap &&
+        IsHidden(context, TargetBounds(m, r)))
+        return;
+
+    TextSettings settings = Settings(ppu);
+    if (!cache_) cache_ = std::make_unique<Cache>();
+    if (!cache_->image || !(cache_->settings == settings)) {
+        cache_->settings = settings;
+        cache_->image = TextRenderer::Render(settings);
+        cache_->shadowImage.reset();
+    }
+    const TextImage& image = *cache_->image;
+    if (!image.texture) return;
+    // The colour is in the picture; the press tint and the alpha are applied here.
+    Color tt = TransitionTint();
+    Color tint{tt.r, tt.g, tt.b, c.a};
+    if (shadow && shadowColor.a > 0) {
+        if (!cache_->shadowImage || !(cache_->shadowColor == shadowColor)) {
+            TextSettings ss = settings;
+            Color sc = shadowColor;
+            sc.a = 1;
+            ss.color = sc;
+            ss.outlineWidth = 0;
+            cache_->shadowColor = shadowColor;
+            cache_->shadowImage = TextRenderer::Render(ss);
+        }
+        if (cache_->shadowImage && cache_->shadowImage->texture) {
+            Rect shifted{r.x + effectDistance.x, r.y + effectDistance.y, r.width, r.height};
+            Place(context, *rt, *cache_->shadowImage, shifted, ppu, Color{1, 1, 1, c.a * shadowColor.a});
+        }
+    }
+    Place(context, *rt, image, r, ppu, tint);
+}
 
 }  // namespace platform

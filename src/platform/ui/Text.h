@@ -53,7 +53,10 @@ public:
     void Reflect(Fields& f) override;
     void SetText(std::string value) { text = std::move(value); }
 
-    void Draw(UiDrawList& list, const UiNode& node) override;
+    void Draw(RenderContext& context) override;
+    // The settings the label renders with at `pixelsPerUnit` target pixels
+    // per canvas unit (1 on the screen at scale factor 1).
+    TextSettings Settings(float pixelsPerUnit) const;
 
     // The cached picture and its layout; owned by the text drawing code.
     struct Cache;

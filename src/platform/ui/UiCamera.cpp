@@ -1,10 +1,29 @@
 #include "platform/ui/UiCamera.h"
 
-namespace platform {
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
 
-Vector2 UiCamera::ScreenSize() { return {576, 1024}; }
-Vector3 UiCamera::Position() { return {0, 0, -10}; }
-float UiCamera::OrthographicSize() { return 5; }
+namespace platform {
+namespace {
+constexpr Vector3 kDefaultPosition{0, 0, -10};
+constexpr float kDefaultOrthographicSize = 5;
+}  // namespace
+
+Vector2 UiCamera::ScreenSize() {
+    return {static_cast<float>(RenderBackend::kScreenWidth), static_cast<float>(RenderBackend::kScreenHeight)};
+}
+
+Vector3 UiCamera::Position() {
+    if (Camera* c = Camera::main()) return c->transform()->position();
+    return kDefaultPosition;
+}
+
+float UiCamera::OrthographicSize() {
+    if (Camera* c = Camera::main(); c && c->orthographicSize > 0) return c->orthographicSize;
+    return kDefaultOrthographicSize;
+}
+
 float UiCamera::WorldUnitsPerPixel() { return 2 * OrthographicSize() / ScreenSize().y; }
 
 Vector2 UiCamera::WorldToScreen(Vector3 world) {

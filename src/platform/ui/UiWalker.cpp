@@ -10,7 +10,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/Selectable.h"
 
 namespace platform {
 namespace {
@@ -24,7 +23,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 struct TreeWalk {
     const UiWalker::Visitor& visit;
     Canvas* canvas;
-    bool forDrawing;
     std::vector<const Transform*> pendingClips;  // viewports below a scroll view being walked
 
     void Node(GameObject* go, const UiNode& parent, const Rect& parentRect) {
@@ -35,7 +33,6 @@ struct TreeWalk {
         node.rectTransform = dynamic_cast<RectTransform*>(t);
 
         // Components that shape the walk, in one pass.
-        float scale = 1;
         size_t clipMark = pendingClips.size();
         bool clipsSelf = false;
         for (auto& c : go->components()) {
@@ -54,9 +51,6 @@ struct TreeWalk {
                     clipsSelf = true;
             } else if (auto* l = dynamic_cast<LayoutGroup*>(comp)) {
                 l->Apply();
-            } else if (auto* sel = dynamic_cast<Selectable*>(comp)) {
-                if (Graphic* target = sel->targetGraphic.get()) target->transitionTint = sel->CurrentTint();
-                if (forDrawing) scale *= sel->CurrentScale();
             }
         }
 
@@ -71,7 +65,6 @@ struct TreeWalk {
             node.rect = {};
         }
         node.toScreen = parent.toScreen * Affine2D::FromTransform(localXY, t->localRotation, t->localScale);
-        if (scale != 1) node.toScreen = node.toScreen * Affine2D::Scale(scale, scale);
 
         if (clipsSelf || std::find(pendingClips.begin(), pendingClips.begin() + static_cast<long>(clipMark), t) !=
                              pendingClips.begin() + static_cast<long>(clipMark)) {
@@ -106,7 +99,7 @@ bool UiNode::IsCulled(const Rect& b) const {
     return false;
 }
 
-void UiWalker::Walk(Canvas& canvas, const Visitor& visit, bool forDrawing) {
+void UiWalker::Walk(Canvas& canvas, const Visitor& visit) {
     GameObject* root = canvas.gameObject();
     auto* rt = canvas.rectTransform();
     if (!root || !rt || !root->activeSelf()) return;
@@ -118,7 +111,7 @@ void UiWalker::Walk(Canvas& canvas, const Visitor& visit, bool forDrawing) {
     UiNode top;
     top.canvas = &canvas;
     top.toScreen = Affine2D{s, 0, 0, s, half.x, half.y};
-    TreeWalk w{visit, &canvas, forDrawing, {}};
+    TreeWalk w{visit, &canvas, {}};
     // The root is placed by the canvas: its rectangle is the screen.
     UiNode node = top;
     node.gameObject = root;
@@ -135,8 +128,8 @@ void UiWalker::Walk(Canvas& canvas, const Visitor& visit, bool forDrawing) {
     for (size_t i = 0; i < rt->children().size(); ++i) w.Node(rt->children()[i]->gameObject(), node, node.rect);
 }
 
-void UiWalker::WalkAll(const Visitor& visit, bool forDrawing) {
-    for (Canvas* c : Canvas::ActiveCanvases()) Walk(*c, visit, forDrawing);
+void UiWalker::WalkAll(const Visitor& visit) {
+    for (Canvas* c : Canvas::ActiveCanvases()) Walk(*c, visit);
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
-// The walk over a canvas tree that drawing and pointer raycasts share: it
-// visits every active object in drawing order (parents before children,
-// earlier siblings first) with the object's local-to-screen mapping, its
-// rectangle, the clip of the scroll views above it and the combined
-// CanvasGroup settings. Layout groups and press transitions are applied on
-// the way, so both users see the same picture.
+// The walk pointer raycasts make over a canvas tree: it visits every active
+// object in drawing order (parents before children, earlier siblings first,
+// as the render system draws them) with the object's local-to-screen
+// mapping, its rectangle, the clip of the scroll views above it and the
+// combined CanvasGroup settings. Layout groups are applied on the way, so a
+// hit sees what the next frame draws.
 #include <functional>
 
 #include "platform/core/Math.h"
@@ -38,11 +38,9 @@ struct UiNode {
 class UiWalker {
 public:
     using Visitor = std::function<void(const UiNode&)>;
-    // `forDrawing` adds the press transitions' scaling (hits use the
-    // objects' real geometry).
-    static void Walk(Canvas& canvas, const Visitor& visit, bool forDrawing);
+    static void Walk(Canvas& canvas, const Visitor& visit);
     // Every active canvas, in drawing order.
-    static void WalkAll(const Visitor& visit, bool forDrawing);
+    static void WalkAll(const Visitor& visit);
 };
 
 }  // namespace platform

@@ -8,17 +8,11 @@
 #include "platform/core/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/WorldFixture.h"
 
 namespace uitest {
-
-// A plain raycast target.
-class Box : public platform::Graphic {
-public:
-    CS_COMPONENT(Box)
-};
 
 class UiTest : public testsupport::WorldTest {
 protected:
@@ -35,7 +29,7 @@ protected:
     }
 
     // A centred-anchor rectangle at `pos` (canvas units from the parent's
-    // centre) with a raycast target unless `withGraphic` is false.
+    // centre) with a plain image (a raycast target) unless `withGraphic` is false.
     platform::GameObject* MakeRect(const std::string& name, platform::GameObject* parent, platform::Vector2 pos,
                                platform::Vector2 size, bool withGraphic = true) {
         auto* go = platform::GameObject::Create(name, std::make_unique<platform::RectTransform>());
@@ -43,7 +37,7 @@ protected:
         auto* rt = RT(go);
         rt->anchoredPosition = pos;
         rt->sizeDelta = size;
-        if (withGraphic) go->AddComponent<Box>();
+        if (withGraphic) go->AddComponent<platform::Image>();
         return go;
     }
     static platform::RectTransform* RT(platform::GameObject* go) {
