@@ -1,11 +1,16 @@
 #include "shell/ShellScreenTypes.h"
 
+// Method registrations with object arguments need GameObject.h for the
+// argument conversion.
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Text.h"
 #include "shell/EscapeButtonManager.h"
 #include "shell/HomeSceneManager.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 #include "shell/NameInput.h"
+#include "shell/PopUpCloser.h"
 #include "shell/Rate.h"
 #include "shell/SplashScene.h"
 #include "shell/loading.h"
@@ -60,6 +65,9 @@ void RegisterMenu() {
 void RegisterShellScreenTypes() {
     RegisterMenuManager();
     RegisterMenu();
+
+    Registry::RegisterComponent<PopUpCloser>("PopUpCloser");
+    Registry::RegisterMethod("PopUpCloser", "Close", &PopUpCloser::Close);
 
     Registry::RegisterComponent<EscapeButtonManager>("EscapeButtonManager");
     Registry::RegisterMethod("EscapeButtonManager", "Escape", &EscapeButtonManager::Escape);
