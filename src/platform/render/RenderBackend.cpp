@@ -41,6 +41,22 @@ struct SdlTextureData : Texture::BackendData {
     RectInt content;  // texture pixels (origin bottom left) that are not fully transparent
     bool opaque = false;
     FilterMode filter = FilterMode::Bilinear;
+    // The areas of the last uploads, newest last, so that a picture made from
+    // an older version can be brought up to date in part.
+    struct Change {
+        uint64_t from, version;  // the upload took the texture from `from` to `version`
+        RectInt area;
+    };
+    std::vector<Change> changes;
+    // Area changed since `version`; nullopt when that is no longer known.
+    std::optional<RectInt> ChangedSince(uint64_t since) const {
+        if (since == this->version) return RectInt{};
+        if (changes.empty() || changes.front().from > since) return std::nullopt;
+        RectInt r;
+        for (auto& c : changes)
+            if (c.version > since) r = r.Union(c.area);
+        return r;
+    }
     ~SdlTextureData() override;
 };
 
@@ -418,6 +434,9 @@ SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
         d->content = d->content.Union(ContentOf(st));
         d->opaque = d->opaque && st.opaque;
     }
+    if (fresh) d->changes.clear();
+    else d->changes.push_back({d->version, t2->version(), area});
+    if (d->changes.size() > 16) d->changes.erase(d->changes.begin());
     d->version = t2->version();
     ++stats.uploads;
     return d->tex;
@@ -641,14 +660,26 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
     }
     MeshEntry& e = impl_->meshes[owner];
     const auto* t2 = dynamic_cast<const Texture2D*>(texture);
+    if (texture && !Prepare(*texture)) return;
     const uint64_t texId = texture ? texture->uniqueId() : 0;
     const uint64_t version = t2 ? t2->version() : 0;
     // A render texture's content can change without a version: never cache it.
     const bool cacheable = !texture || t2;
-    bool same = cacheable && e.texture == texId && e.version == version && e.vertices.size() == static_cast<size_t>(n) &&
-                e.indices.size() == static_cast<size_t>(ni) &&
-                std::memcmp(e.vertices.data(), v, sizeof(RenderVertex) * static_cast<size_t>(n)) == 0 &&
-                std::memcmp(e.indices.data(), indices, sizeof(int) * static_cast<size_t>(ni)) == 0;
+    const bool sameShape = cacheable && e.texture == texId && e.vertices.size() == static_cast<size_t>(n) &&
+                           e.indices.size() == static_cast<size_t>(ni) &&
+                           std::memcmp(e.vertices.data(), v, sizeof(RenderVertex) * static_cast<size_t>(n)) == 0 &&
+                           std::memcmp(e.indices.data(), indices, sizeof(int) * static_cast<size_t>(ni)) == 0;
+    bool same = sameShape && e.version == version;
+    if (sameShape && !same && e.picture && t2) {
+        // Only the texture changed (a brush at work): redraw the part of the
+        // picture its changed pixels reach, if the backend still knows it.
+        auto* d = static_cast<SdlTextureData*>(texture->backendData.get());
+        if (auto changed = d->ChangedSince(e.version)) {
+            UpdatePicture(e, *t2, *changed);
+            e.version = version;
+            same = true;
+        }
+    }
     if (!same) {
         e.vertices.assign(v, v + n);
         e.indices.assign(indices, indices + ni);
@@ -693,6 +724,52 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
         return;
     }
     DrawGeometry(texture, v, n, indices, ni);
+}
+
+void RenderBackend::UpdatePicture(MeshEntry& e, const Texture2D& t, const RectInt& changed) {
+    if (changed.empty()) return;
+    const float W = static_cast<float>(t.width()), H = static_cast<float>(t.height());
+    // Triangles whose texels changed (one texel of margin for filtering), and
+    // the part of the picture they cover.
+    const Rect area{changed.x - 1.0f, changed.y - 1.0f, changed.width + 2.0f, changed.height + 2.0f};
+    float rx0 = 1e30f, ry0 = 1e30f, rx1 = -1e30f, ry1 = -1e30f;
+    for (size_t k = 0; k + 2 < e.indices.size(); k += 3) {
+        const RenderVertex* p[3] = {&e.vertices[static_cast<size_t>(e.indices[k])],
+                                    &e.vertices[static_cast<size_t>(e.indices[k + 1])],
+                                    &e.vertices[static_cast<size_t>(e.indices[k + 2])]};
+        float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+        for (auto* q : p) {
+            u0 = std::min(u0, q->uv.x * W), u1 = std::max(u1, q->uv.x * W);
+            v0 = std::min(v0, q->uv.y * H), v1 = std::max(v1, q->uv.y * H);
+        }
+        if (u1 < area.x || u0 > area.xMax() || v1 < area.y || v0 > area.yMax()) continue;
+        for (auto* q : p) {
+            rx0 = std::min(rx0, q->position.x), rx1 = std::max(rx1, q->position.x);
+            ry0 = std::min(ry0, q->position.y), ry1 = std::max(ry1, q->position.y);
+        }
+    }
+    if (rx1 < rx0) return;
+    RectInt region{static_cast<int>(std::floor(rx0)) - 1, static_cast<int>(std::floor(ry0)) - 1, 0, 0};
+    region.width = static_cast<int>(std::ceil(rx1)) + 1 - region.x;
+    region.height = static_cast<int>(std::ceil(ry1)) + 1 - region.y;
+    region = region.Intersect(e.box);
+    if (region.empty()) return;
+    RenderTexture* keep = target_;
+    std::optional<Rect> keepClip = impl_->clip;
+    if (SetTarget(e.picture.get())) {
+        const RectInt local{region.x - e.box.x, region.y - e.box.y, region.width, region.height};
+        SDL_Rect r = ToSdl(local, e.box.height);
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &r);
+        Geometry(&t, e.vertices.data(), static_cast<int>(e.vertices.size()), e.indices.data(),
+                 static_cast<int>(e.indices.size()), true,
+                 {static_cast<float>(-e.box.x), static_cast<float>(-e.box.y)});
+        ++stats.partialMeshUpdates;
+    }
+    SetTarget(keep);
+    SetClip(keepClip);
 }
 
 // ---- reading -----------------------------------------------------------------

@@ -33,6 +33,7 @@ struct SDL_Texture;
 namespace platform {
 
 struct ScaledEntry;
+struct MeshEntry;
 
 // A vertex of a triangle list: target pixels (origin bottom left), colour
 // multiplied into the texture, texture coordinate (v = 0 the bottom row).
@@ -50,6 +51,7 @@ struct RenderStats {
     int uploads = 0;
     int resamples = 0;     // scaled or tinted copies built for stable draws
     int cachedMeshes = 0;  // meshes drawn from their cached picture
+    int partialMeshUpdates = 0;  // cached pictures redrawn in part after a texture change
     void Reset() { *this = {}; }
 };
 
@@ -155,6 +157,7 @@ private:
     bool InitWindow(const WindowOptions& options);
     void ApplyTarget();
     ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);
+    void UpdatePicture(MeshEntry& entry, const Texture2D& texture, const RectInt& changed);
     void Geometry(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
                   int indexCount, bool replace, Vector2 shift);
 

@@ -78,6 +78,35 @@ TEST_F(MeshRenderTest, AnUnchangedMeshIsDrawnFromItsCachedPictureAndRedrawnWhenI
     EXPECT_COLOR_NEAR(WorldPixel({-0.3f, -0.5f, 0}), Color(1, 0, 0));
 }
 
+TEST_F(MeshRenderTest, PaintingTheTextureOfACachedMeshRedrawsOnlyThePaintedPart) {
+    auto tex = Halves();
+    MeshObject(Grid(4, true), tex);
+    for (int i = 0; i < 3; ++i) RenderSystem::RenderFrame();
+    ASSERT_GE(backend->stats.cachedMeshes, 1);
+    // A 4 x 4 dab in the lower-left quarter of the red half: world -0.75 to -0.25.
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) tex->SetPixel(x, y, {0, 1, 0, 1});
+    tex->Apply();
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(backend->stats.partialMeshUpdates, 1);
+    EXPECT_COLOR_NEAR(WorldPixel({-0.5f, -0.5f, 0}), Color(0, 1, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({-0.1f, -0.5f, 0}), Color(1, 0, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({0.5f, 0.5f, 0}), Color(0, 0, 1));
+    EXPECT_COLOR_NEAR(WorldPixel({0.9f, 0.9f, 0}), Color(0, 0, 0));
+    // Two changes between frames are both taken.
+    auto dab = [&](int x0, int y0, Color c) {
+        for (int y = y0; y < y0 + 3; ++y)
+            for (int x = x0; x < x0 + 3; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+    };
+    dab(3, 11, {1, 1, 1, 1});
+    backend->Prepare(*tex);  // uploaded without being drawn
+    dab(11, 2, {1, 1, 0, 1});
+    RenderSystem::RenderFrame();
+    EXPECT_COLOR_NEAR(WorldPixel({-0.45f, 0.6f, 0}), Color(1, 1, 1));
+    EXPECT_COLOR_NEAR(WorldPixel({0.6f, -0.6f, 0}), Color(1, 1, 0));
+}
+
 TEST_F(MeshRenderTest, SubMeshesUseTheirOwnMaterials) {
     auto m = std::make_shared<Mesh>();
     m->vertices = {{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}, {1, 1, 0}, {1, -1, 0}};
