@@ -1,14 +1,61 @@
 #include "platform/paint/PaintScene.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshCollider.h"
+#include "platform/render/Renderer.h"
+
 namespace platform {
 namespace {
 
-// Until a scene has its own camera the engine's standard one is assumed:
-// orthographic, half-height 5 world units, at (0, 0, -10), 576 x 1024 pixels.
-Vector3 StandardScreenToWorld(Vector2 screen) {
+// The main camera's picture; until a scene has a camera the engine's
+// standard one is assumed: orthographic, half-height 5 world units, at
+// (0, 0, -10), 576 x 1024 pixels.
+Vector3 EngineScreenToWorld(Vector2 screen) {
+    if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     constexpr float kScreenW = 576, kScreenH = 1024, kHalfHeight = 5, kCameraZ = -10;
     const float unitsPerPixel = 2 * kHalfHeight / kScreenH;
     return {(screen.x - kScreenW / 2) * unitsPerPixel, (screen.y - kScreenH / 2) * unitsPerPixel, kCameraZ};
+}
+
+// The mesh colliders of the loaded scenes. Colliders on layers outside the
+// mask do not stop the ray: it goes on from just behind them.
+std::optional<PaintRayHit> EngineRaycast(Vector3 origin, int layerMask) {
+    constexpr Vector3 kForward{0, 0, 1};
+    constexpr float kStepPast = 1e-4f;
+    constexpr int kMaxSkipped = 32;
+    float travelled = 0;
+    for (int i = 0; i <= kMaxSkipped; ++i) {
+        std::optional<RaycastHit> h = MeshCollider::RaycastAll(origin, kForward);
+        if (!h) return std::nullopt;
+        MeshCollider* c = h->collider.get();
+        GameObject* go = c ? c->gameObject() : nullptr;
+        if (!go) return std::nullopt;
+        const int layer = go->layer;
+        if (layer >= 0 && layer < 32 && (layerMask & static_cast<int>(1u << layer)))
+            return PaintRayHit{go, h->textureCoord, travelled + h->distance};
+        travelled += h->distance + kStepPast;
+        origin = h->point + kForward * kStepPast;
+    }
+    return std::nullopt;
+}
+
+// Material 0 of the object's renderer. Setting goes through the renderer's
+// own copy of the material, so the material asset (shared by other scenes
+// and objects) never shows a painting.
+std::shared_ptr<Texture> EngineMainTexture(GameObject& go) {
+    auto* r = go.GetComponent<Renderer>();
+    auto m = r ? r->sharedMaterial() : nullptr;
+    return m ? m->mainTexture() : nullptr;
+}
+
+bool EngineSetMainTexture(GameObject& go, std::shared_ptr<Texture> texture) {
+    auto* r = go.GetComponent<Renderer>();
+    auto m = r ? r->material() : nullptr;
+    if (!m) return false;
+    m->SetMainTexture(std::move(texture));
+    return true;
 }
 
 struct Hooks {
@@ -20,10 +67,10 @@ struct Hooks {
 
 Hooks& DefaultHooks() {
     static Hooks h{
-        [](Vector3, int) -> std::optional<PaintRayHit> { return std::nullopt; },
-        StandardScreenToWorld,
-        [](GameObject&) -> std::shared_ptr<Texture> { return nullptr; },
-        [](GameObject&, std::shared_ptr<Texture>) { return false; },
+        EngineRaycast,
+        EngineScreenToWorld,
+        EngineMainTexture,
+        EngineSetMainTexture,
     };
     return h;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // PaintScene: what the texture painter asks of the rest of the engine, in
-// one place: the texture coordinate a ray along +z hits, the world point
-// under a screen point (main camera) and the main texture of an object's
-// renderer material. Each question is a replaceable function so that tests
-// can stand in a flat board for a mesh; ResetToDefaults() brings back the
+// one place. The engine's answers: rays go to MeshCollider::RaycastAll
+// (world +z), screen points through Camera::main(), the main texture is that
+// of material 0 of the object's Renderer (set on the renderer's own copy of
+// the material). Each question is a replaceable function so that tests and
+// tools can stand in something else; ResetToDefaults() brings back the
 // engine's answers.
 #include <functional>
 #include <memory>
