@@ -114,7 +114,10 @@ struct RenderBackend::Impl {
 SdlTextureData::~SdlTextureData() {
     if (owner.expired()) return;  // the renderer went first and took its textures with it
     if (backend && backend->target() == texture) backend->SetTarget(nullptr);
-    if (tex) SDL_DestroyTexture(tex);
+    if (tex) {
+        SDL_DestroyTexture(tex);
+        --backend->stats.liveTextures;
+    }
 }
 
 namespace {
@@ -402,6 +405,7 @@ SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
             SDL_RenderClear(renderer_);
             SDL_SetRenderTarget(renderer_, keep);
         }
+        ++stats.liveTextures;
         texture.backendData = std::move(nd);
         d = static_cast<SdlTextureData*>(texture.backendData.get());
         fresh = true;

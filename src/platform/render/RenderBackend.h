@@ -52,7 +52,12 @@ struct RenderStats {
     int resamples = 0;     // scaled or tinted copies built for stable draws
     int cachedMeshes = 0;  // meshes drawn from their cached picture
     int partialMeshUpdates = 0;  // cached pictures redrawn in part after a texture change
-    void Reset() { *this = {}; }
+    int liveTextures = 0;  // uploaded copies of textures that still exist (not reset by Reset)
+    void Reset() {
+        int live = liveTextures;
+        *this = {};
+        liveTextures = live;
+    }
 };
 
 class RenderBackend {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/render/TextRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <cstdio>
 
 using namespace platform;
 using namespace rendertest;
@@ -147,4 +151,54 @@ TEST_F(RenderBackendTest, ALabelLeavesGlyphPixelsInsideItsRectangle) {
         }
     EXPECT_GT(lit, 200);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderBackendTest, TheUploadedCopyGoesWithItsTexture) {
+    const int before = backend->stats.liveTextures;
+    {
+        auto t = Solid(4, 4, Color::white());
+        backend->DrawTexture(*t, {0, 0, 4, 4});
+        EXPECT_EQ(backend->stats.liveTextures, before + 1);
+        t->Reinitialize(8, 8);  // a new size needs a new copy, not a second one
+        t->Fill(Color::white());
+        t->Apply();
+        backend->DrawTexture(*t, {0, 0, 8, 8});
+        EXPECT_EQ(backend->stats.liveTextures, before + 1);
+    }
+    EXPECT_EQ(backend->stats.liveTextures, before);
+}
+
+TEST_F(RenderBackendTest, ScreenshotsAreWrittenAsPng) {
+    backend->FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
+    std::string file = ::testing::TempDir() + "render_shot.png";
+    ASSERT_TRUE(backend->SaveScreenshot(file));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ImageCodec::ReadFile(file, bytes));
+    Texture2D shot(1, 1);
+    ASSERT_TRUE(shot.LoadImage(bytes));
+    EXPECT_EQ(shot.width(), 576);
+    EXPECT_EQ(shot.height(), 1024);
+    EXPECT_COLOR_NEAR(shot.GetPixel(5, 5), Color(1, 0, 0));
+    EXPECT_COLOR_NEAR(shot.GetPixel(5, 15), Color(0, 0, 0));
+    std::remove(file.c_str());
+}
+
+TEST(RenderBackendWindow, AWindowDrawsTheSameWayThroughItsScreenTexture) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    RenderBackend::WindowOptions o;
+    o.vsync = false;
+    RenderBackend* b = RenderBackend::CreateWindowed(o);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->IsHeadless());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(b->window(), &w, &h);
+    EXPECT_EQ(w, 450);
+    EXPECT_EQ(h, 800);
+    auto t = Solid(20, 20, {0, 1, 0, 1});
+    b->DrawTexture(*t, {10, 1000, 20, 20});
+    EXPECT_COLOR_NEAR(ScreenPixel(15, 1010), Color(0, 1, 0));
+    b->Present();
+    EXPECT_COLOR_NEAR(ScreenPixel(15, 1010), Color(0, 1, 0));  // the picture survives presenting
+    EXPECT_EQ(RenderBackend::LogicalToScreen(10, 0), Vector2(10, 1024));
+    RenderBackend::Shutdown();
 }
