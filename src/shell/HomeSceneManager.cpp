@@ -1,14 +1,33 @@
 #include "shell/HomeSceneManager.h"
 
 #include "contest/GlobalRanking.h"
-#include "contest/NameAndScore.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "shell/MenuManager.h"
+#include "shell/NameInput.h"
 #include "shell/SceneObjects.h"
 
 using namespace platform;
+
+namespace {
+// The ranking service (in the contest library, which builds on this one, so
+// it is reached by its registered type name rather than linked against).
+Component* RankingService() {
+    Component* found = nullptr;
+    auto search = [&found](const std::vector<GameObject*>& roots) {
+        for (GameObject* root : roots)
+            for (auto* c : root->GetComponentsInChildren<Component>(true))
+                if (std::string_view(c->TypeName()) == "GlobalRanking") found = c;  // the last one created wins
+    };
+    search(SceneManager::GetActiveScene()->GetRootGameObjects());
+    search(World::Get().persistentScene().GetRootGameObjects());
+    return found;
+}
+}  // namespace
 
 void HomeSceneManager::Start() { StartCoroutine(StartC()); }
 
@@ -21,16 +40,13 @@ Routine HomeSceneManager::StartC() {
 
 void HomeSceneManager::SaveName(Text* label) {
     if (!label) throw SceneError("There is no name label for 'SaveName'!");
-    // The field already keeps the name clean; this guards the store against
-    // a label filled some other way.
-    const std::string name = NameAndScore::SanitizeName(label->text);
+    // The field already keeps the name storable; this guards the store
+    // against a label filled some other way.
+    const std::string name = NameInput::StorableName(label->text);
     PlayerPrefs::SetString("PlayerName", name);
     PlayerPrefs::Save();
 
-    NameAndScore entry;
-    entry.name = name;
-    entry.score = 0;
-    GlobalRanking::entries.push_back(entry);
+    GlobalRanking::entries.push_back(NameAndScore(name, 0));
     GlobalRanking::playerName = name;
-    if (GlobalRanking* ranking = GlobalRanking::Instance()) ranking->SaveToPrefs();
+    if (Component* ranking = RankingService()) Registry::Call(ranking, "SaveToPrefs", {});
 }
