@@ -197,6 +197,22 @@ void Run(benchmark::State& state, int stableFrames, bool painting) {
     RenderBackend::Shutdown();
 }
 
+// Entering the scene: uploads, the first scaled frames and building the
+// prepared copies (SVG rasterised at 150 drawn sizes), three frames in all.
+void BM_SalonFirstThreeFrames(benchmark::State& state) {
+    Debug::SetEcho(false);
+    RenderBackend* b = RenderBackend::CreateHeadless();
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildSalon();
+        state.ResumeTiming();
+        for (int i = 0; i < 3; ++i) Frame(b);
+    }
+    World::Reset();
+    g_face.reset();
+    RenderBackend::Shutdown();
+}
+
 void BM_SalonFrame(benchmark::State& state) { Run(state, 1, false); }
 void BM_SalonFrameWithoutCaches(benchmark::State& state) { Run(state, 0, false); }
 void BM_SalonFramePainting(benchmark::State& state) { Run(state, 1, true); }
@@ -206,4 +222,5 @@ void BM_SalonFramePainting(benchmark::State& state) { Run(state, 1, true); }
 BENCHMARK(BM_SalonFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SalonFrameWithoutCaches)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SalonFramePainting)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SalonFirstThreeFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK_MAIN();
