@@ -11,6 +11,7 @@
 #include "platform/app/AppTypes.h"
 #include "platform/app/Driver.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/Application.h"
@@ -31,17 +32,12 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/physics2d/PhysicsTypes.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterUiTypes.h"
 
-#if __has_include("platform/anim/AnimTypes.h")
-#include "platform/anim/AnimTypes.h"
-#define CS_HAVE_ANIM_TYPES 1
-#endif
-#if __has_include("platform/render/RenderTypes.h")
-#include "platform/render/RenderTypes.h"
-#define CS_HAVE_RENDER_TYPES 1
-#endif
+// The painting component is still being written; it joins once its header exists.
 #if __has_include("platform/paint/PaintTypes.h")
 #include "platform/paint/PaintTypes.h"
 #define CS_HAVE_PAINT_TYPES 1
@@ -76,12 +72,8 @@ void App::RegisterAllTypes() {
     // The host's answers are delivered before the pointer: its hook goes first.
     HostBridge::Install();
     RegisterUiTypes();
-#ifdef CS_HAVE_RENDER_TYPES
     RegisterRenderTypes();
-#endif
-#ifdef CS_HAVE_ANIM_TYPES
     RegisterAnimTypes();
-#endif
     RegisterAudioTypes();
     RegisterPhysicsTypes();
 #ifdef CS_HAVE_PAINT_TYPES
@@ -171,6 +163,32 @@ std::vector<std::string> App::PrepareBuild() {
     return SceneLoader::ValidateAll(list.scenes);
 }
 
+std::vector<std::string> App::LoadEverything() {
+    std::vector<std::string> errors;
+    if (!RenderBackend::CreateHeadless()) return {"the headless renderer could not start"};
+    RenderSystem::Install(false);
+    PlayerPrefs::UseMemory();
+    HostBridge::SetBackend(std::make_unique<ScriptedHost>());
+    // What the loading itself logs as an error (a picture that does not
+    // decode, a component that finds its scene misconfigured) counts.
+    auto collect = [&](const std::string& what) {
+        for (auto& line : Debug::TakeLines())
+            if (line.starts_with("error: ")) errors.push_back(what + ": " + line.substr(7));
+    };
+    Debug::TakeLines();
+    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) {
+        const std::string name = SceneManager::SceneNameAt(i);
+        SceneManager::LoadSceneNow(name);
+        collect("loading scene " + name);
+    }
+    for (const auto& file : Prefab::Files()) {
+        if (GameObject* copy = Prefab::Instantiate(file)) Object::DestroyImmediate(copy);
+        collect("instantiating " + file);
+    }
+    HostBridge::SetBackend(nullptr);
+    return errors;
+}
+
 int App::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -214,9 +232,13 @@ int App::Run(const AppOptions& options) {
         return kBrokenData;
     }
     if (options.check) {
-        std::fprintf(stderr, "chickstyle: %d scene(s) and %zu prefab(s) checked, no errors\n",
-                     SceneManager::sceneCountInBuildSettings(), Prefab::Files().size());
-        return kOk;
+        errors = LoadEverything();
+        PrintErrors(errors);
+        std::fprintf(stderr, "chickstyle: %d scene(s) and %zu prefab(s) checked and loaded, %zu error(s)\n",
+                     SceneManager::sceneCountInBuildSettings(), Prefab::Files().size(), errors.size());
+        RenderBackend::Shutdown();
+        SDL_Quit();
+        return errors.empty() ? kOk : kBrokenData;
     }
 
     if (!options.dataDir.empty()) DataDirectory::SetOverride(options.dataDir);
@@ -230,6 +252,8 @@ int App::Run(const AppOptions& options) {
             PlayerPrefs::Close();
             return kNoDisplay;
         }
+        // Headless frames are drawn only when something reads the screen.
+        RenderSystem::Install(false);
         HostBridge::SetBackend(std::make_unique<ScriptedHost>());
         SceneManager::LoadScene(0);  // carried out at the end of the first frame
         Driver driver;

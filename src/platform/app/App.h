@@ -5,7 +5,7 @@
 //
 //   chickstyle                      the window (450 x 800, resizable, letterboxed 576 x 1024)
 //   chickstyle --headless [--data-dir DIR] [--seed N] [--script FILE]
-//   chickstyle --check              check every scene of the build and every prefab, then exit
+//   chickstyle --check              check, then load, every scene of the build and every prefab
 //
 // Game subsystems add their type registrations with AddRegistration before
 // Main runs (src/main.cpp does); RegisterAllTypes runs every engine
@@ -50,6 +50,9 @@ public:
     // Registers the build and checks every scene and prefab; the errors
     // (empty when the game may start).
     static std::vector<std::string> PrepareBuild();
+    // Loads every scene of the build and instantiates every prefab once
+    // (headless, in-memory preferences); what that logs as errors.
+    static std::vector<std::string> LoadEverything();
 
     // Exit codes.
     static constexpr int kOk = 0;

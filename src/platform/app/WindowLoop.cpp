@@ -15,6 +15,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostBridge.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform {
@@ -119,6 +120,8 @@ int WindowLoop::Run() {
                      "or drive the game with --headless.\n");
         return App::kNoDisplay;
     }
+    // Every frame is drawn and shown (letterboxed) in the render phase.
+    RenderSystem::Install(true);
     AudioDevice::Open();
     HostBridge::SetBackend(std::make_unique<DesktopHost>());
     SceneManager::LoadScene(0);
@@ -132,7 +135,6 @@ int WindowLoop::Run() {
         const double dt = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / ticksPerSecond);
         last = now;
         MainLoop::Tick(static_cast<float>(dt));
-        backend->Present();
         // Without vsync (a software renderer) keep to about 60 frames a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));

@@ -1,0 +1,331 @@
+// Runs one scenario script (see README.md) against the real game binary:
+//   scenario_runner CHICKSTYLE SCRIPT.txt
+// The game runs headless in a fresh temporary folder (its data directory is
+// a sub-folder), reading the script's commands; every answer is then checked
+// against the script's expectations. Exit 0 when all hold.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/render/ImageCodec.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct Expectation {
+    int line = 0;
+    std::string text;  // as written, for messages
+    char kind = '<';   // '<' subset, '?' check
+    Json subset;
+    std::string lhs, op;
+    Json rhs;
+};
+
+struct Step {
+    int line = 0;
+    std::string command;
+    std::vector<Expectation> expectations;
+    bool expectsFailure = false;
+};
+
+struct Script {
+    std::vector<Step> steps;
+    std::string assets;  // relative to the script's folder
+    std::string seed = "1";
+};
+
+std::string Trim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    size_t start = s.find_first_not_of(" \t");
+    return start == std::string::npos ? std::string() : s.substr(start);
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::cerr << "scenario: " << message << "\n";
+    std::exit(1);
+}
+
+Script Parse(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) Fail("cannot read " + file.string());
+    Script script;
+    std::string raw;
+    int n = 0;
+    while (std::getline(in, raw)) {
+        ++n;
+        std::string line = Trim(raw);
+        auto where = file.filename().string() + ":" + std::to_string(n) + ": ";
+        if (line.starts_with("#!")) {
+            std::istringstream words(line.substr(2));
+            std::string key, value;
+            words >> key >> value;
+            if (key == "assets") script.assets = value;
+            else if (key == "seed") script.seed = value;
+            else Fail(where + "unknown directive " + key);
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '>') {
+            script.steps.push_back({n, Trim(line.substr(1)), {}, false});
+            continue;
+        }
+        if (script.steps.empty()) Fail(where + "an expectation before the first command");
+        Expectation e;
+        e.line = n;
+        e.text = line;
+        e.kind = line[0];
+        std::string body = Trim(line.substr(1));
+        if (e.kind == '<') {
+            try {
+                e.subset = Json::parse(body);
+            } catch (const std::exception& ex) {
+                Fail(where + "not JSON: " + ex.what());
+            }
+            if (e.subset.contains("ok") && e.subset["ok"] == false) script.steps.back().expectsFailure = true;
+        } else if (e.kind == '?') {
+            std::istringstream words(body);
+            words >> e.lhs >> e.op;
+            std::string rest;
+            std::getline(words, rest);
+            try {
+                e.rhs = Json::parse(Trim(rest));
+            } catch (const std::exception& ex) {
+                Fail(where + "the value is not JSON: " + ex.what());
+            }
+            static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
+            bool known = false;
+            for (auto* o : ops) known = known || e.op == o;
+            if (!known) Fail(where + "unknown operator " + e.op);
+            if (e.lhs == "ok" && e.op == "==" && e.rhs == false) script.steps.back().expectsFailure = true;
+        } else {
+            Fail(where + "lines start with '>', '<', '?', '#' or '#!'");
+        }
+        script.steps.back().expectations.push_back(std::move(e));
+    }
+    return script;
+}
+
+// `value` holds everything `subset` has (objects: every key; lists: the
+// same length, element by element; numbers within 1e-4).
+bool Contains(const Json& value, const Json& subset) {
+    if (subset.is_object()) {
+        if (!value.is_object()) return false;
+        for (auto it = subset.begin(); it != subset.end(); ++it)
+            if (!value.contains(it.key()) || !Contains(value[it.key()], *it)) return false;
+        return true;
+    }
+    if (subset.is_array()) {
+        if (!value.is_array() || value.size() != subset.size()) return false;
+        for (size_t i = 0; i < subset.size(); ++i)
+            if (!Contains(value[i], subset[i])) return false;
+        return true;
+    }
+    if (subset.is_number() && value.is_number())
+        return std::fabs(subset.get<double>() - value.get<double>()) <= 1e-4;
+    return value == subset;
+}
+
+// "a.b[2].c" in the answer; nullopt when absent.
+std::optional<Json> Lookup(const Json& root, const std::string& path) {
+    const Json* at = &root;
+    size_t i = 0;
+    while (i < path.size()) {
+        if (path[i] == '.') {
+            ++i;
+            continue;
+        }
+        if (path[i] == '[') {
+            size_t end = path.find(']', i);
+            if (end == std::string::npos || !at->is_array()) return std::nullopt;
+            size_t index = std::stoul(path.substr(i + 1, end - i - 1));
+            if (index >= at->size()) return std::nullopt;
+            at = &(*at)[index];
+            i = end + 1;
+            continue;
+        }
+        size_t end = path.find_first_of(".[", i);
+        std::string key = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        if (!at->is_object() || !at->contains(key)) return std::nullopt;
+        at = &(*at)[key];
+        i = end == std::string::npos ? path.size() : end;
+    }
+    return *at;
+}
+
+// Mean per-channel variance of a PNG's colour (0..255 scale); -1 if unreadable.
+double Variance(const fs::path& png) {
+    std::vector<uint8_t> bytes;
+    if (!platform::ImageCodec::ReadFile(png.string(), bytes)) return -1;
+    auto texture = platform::ImageCodec::Decode(bytes.data(), bytes.size());
+    if (!texture) return -1;
+    auto pixels = texture->GetPixels();
+    if (pixels.empty()) return -1;
+    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
+    for (const auto& c : pixels) {
+        const double v[3] = {c.r * 255.0, c.g * 255.0, c.b * 255.0};
+        for (int k = 0; k < 3; ++k) {
+            sum[k] += v[k];
+            sq[k] += v[k] * v[k];
+        }
+    }
+    const double n = static_cast<double>(pixels.size());
+    double variance = 0;
+    for (int k = 0; k < 3; ++k) variance += sq[k] / n - (sum[k] / n) * (sum[k] / n);
+    return variance / 3;
+}
+
+bool Compare(const Json& l, const std::string& op, const Json& r) {
+    if (op == "==") return Contains(l, r) && (!r.is_object() || l.size() == r.size());
+    if (op == "!=") return !Compare(l, "==", r);
+    if (op == "contains" || op == "!contains") {
+        bool has = false;
+        if (l.is_string() && r.is_string()) has = l.get<std::string>().find(r.get<std::string>()) != std::string::npos;
+        else if (l.is_object() && r.is_string()) has = l.contains(r.get<std::string>());
+        else if (l.is_array())
+            for (const auto& e : l)
+                has = has || Contains(e, r) ||
+                      (e.is_string() && r.is_string() && e.get<std::string>().find(r.get<std::string>()) != std::string::npos);
+        return op == "contains" ? has : !has;
+    }
+    if (!l.is_number() || !r.is_number()) return false;
+    double a = l.get<double>(), b = r.get<double>();
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+}
+
+int RunGame(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir) {
+    pid_t pid = fork();
+    if (pid < 0) Fail("fork failed");
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        int out = open("answers.jsonl", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open("log.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int in = open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || in < 0) _exit(126);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(exe.c_str()));
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+std::string Tail(const fs::path& file, size_t lines) {
+    std::ifstream in(file);
+    std::vector<std::string> all;
+    for (std::string l; std::getline(in, l);) all.push_back(l);
+    std::string out;
+    for (size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i) out += "    " + all[i] + "\n";
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) Fail("usage: scenario_runner CHICKSTYLE SCRIPT.txt");
+    const std::string exe = fs::absolute(argv[1]).string();
+    const fs::path scriptFile = fs::absolute(argv[2]);
+    Script script = Parse(scriptFile);
+    if (script.steps.empty()) Fail("the script has no command");
+
+    std::string pattern = (fs::temp_directory_path() / "chickstyle_scenario_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
+    const fs::path dir = pattern;
+    {
+        std::ofstream commands(dir / "commands.txt");
+        for (const auto& s : script.steps) commands << s.command << "\n";
+    }
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--seed", script.seed,
+                                     "--script", (dir / "commands.txt").string()};
+    if (!script.assets.empty()) {
+        args.push_back("--assets");
+        args.push_back((scriptFile.parent_path() / script.assets).string());
+    }
+    const int code = RunGame(exe, args, dir);
+
+    std::vector<Json> answers;
+    {
+        std::ifstream in(dir / "answers.jsonl");
+        for (std::string l; std::getline(in, l);) {
+            try {
+                answers.push_back(Json::parse(l));
+            } catch (const std::exception&) {
+                answers.push_back(Json{{"unparsable", l}});
+            }
+        }
+    }
+    int failures = 0;
+    auto report = [&](int line, const std::string& what) {
+        ++failures;
+        std::cerr << scriptFile.filename().string() << ":" << line << ": " << what << "\n";
+    };
+    for (size_t i = 0; i < script.steps.size(); ++i) {
+        const Step& s = script.steps[i];
+        if (i >= answers.size()) {
+            report(s.line, "no answer to \"" + s.command + "\" (the game stopped early)");
+            break;
+        }
+        const Json& a = answers[i];
+        const std::string shown = a.dump();
+        if (!s.expectsFailure && !(a.contains("ok") && a["ok"] == true))
+            report(s.line, "\"" + s.command + "\" failed: " + shown);
+        for (const auto& e : s.expectations) {
+            if (e.kind == '<') {
+                if (!Contains(a, e.subset)) report(e.line, "expected " + e.subset.dump() + " in " + shown);
+                continue;
+            }
+            std::optional<Json> value;
+            if (e.lhs.starts_with("variance(") && e.lhs.back() == ')') {
+                double v = Variance(dir / e.lhs.substr(9, e.lhs.size() - 10));
+                if (v < 0) {
+                    report(e.line, "cannot read the picture " + e.lhs);
+                    continue;
+                }
+                value = v;
+            } else {
+                value = Lookup(a, e.lhs);
+            }
+            if (!value) {
+                report(e.line, "no " + e.lhs + " in " + shown);
+                continue;
+            }
+            if (!Compare(*value, e.op, e.rhs))
+                report(e.line, e.text + " does not hold: " + e.lhs + " is " + value->dump());
+        }
+    }
+    if (answers.size() > script.steps.size()) report(0, "more answers than commands");
+    if (code != 0) report(0, "the game exited with code " + std::to_string(code));
+    if (failures) {
+        std::cerr << "run folder kept: " << dir.string() << "\nlast log lines:\n" << Tail(dir / "log.txt", 25);
+        return 1;
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    std::cout << scriptFile.filename().string() << ": " << script.steps.size() << " commands, all expectations hold\n";
+    return 0;
+}
