@@ -284,7 +284,10 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || rendererName_ == "software";
+    }
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
                                        kScreenHeight);
@@ -539,7 +542,8 @@ void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const R
     const uint32_t tint32 = ToArgb(q.r, q.g, q.b, q.a);
     const bool tinted = tint32 != 0xFFFFFFFFu;
     Color drawTint = tint;
-    if ((scaled || tinted) && t2 && stableFramesBeforeResample > 0) {
+    const bool worthIt = software_ || (scaled && t2 && t2->vectorSource && t2->vectorVersion == t2->version());
+    if ((scaled || tinted) && t2 && stableFramesBeforeResample > 0 && worthIt) {
         if (ScaledEntry* e = ScaledCopy(*t2, source, dw, dh, tint32)) {
             drawTint = Color::white();
             use = e->tex;
@@ -658,7 +662,7 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
 
 void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* v, int n,
                                        const int* indices, int ni) {
-    if (!owner || stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
+    if (!owner || !software_ || stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
         DrawGeometry(texture, v, n, indices, ni);
         return;
     }

@@ -87,6 +87,10 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     const std::string& rendererName() const { return rendererName_; }
+    // The software renderer (headless, or a window without acceleration):
+    // the caches below pay off only there, except re-rasterising SVG at the
+    // drawn size, which is done everywhere for sharpness.
+    bool IsSoftware() const { return software_; }
 
     // ---- frame ----
     // Ages the caches; call once per drawn frame.
@@ -172,6 +176,7 @@ private:
     SDL_Texture* screenTexture_ = nullptr;  // window screen
     RenderTexture* target_ = nullptr;
     std::string rendererName_;
+    bool software_ = true;
     bool screenStale_ = false;
     bool providing_ = false;
     std::function<void()> screenProvider_;

@@ -74,7 +74,11 @@ void RenderContext::FillLocalRect(const Transform& transform, const Rect& r, con
 
 void RenderContext::DrawText(const TextImage& text, const Transform& transform, const Rect& r, const Color& tint) {
     if (!text.texture) return;
-    Rect local{r.x + text.offset.x, r.y + text.offset.y, text.size.x, text.size.y};
+    // The picture is in target pixels; find how many make one local unit.
+    Affine2 m = LocalToTarget(transform);
+    const float ppu = std::sqrt(std::fabs(m.x.x * m.y.y - m.x.y * m.y.x));
+    if (ppu <= 0) return;
+    Rect local{r.x + text.offset.x / ppu, r.y + text.offset.y / ppu, text.size.x / ppu, text.size.y / ppu};
     Color t{tint.r * text.tint.r, tint.g * text.tint.g, tint.b * text.tint.b, tint.a * text.tint.a};
     DrawTextureInLocalRect(*text.texture, transform, local, {0, 0, 1, 1}, t);
 }

@@ -69,9 +69,9 @@ public:
                                 const Rect& uv = {0, 0, 1, 1}, const Color& tint = Color::white());
     void FillRect(const Rect& dst, const Color& color);
     void FillLocalRect(const Transform& transform, const Rect& localRect, const Color& color);
-    // A text image placed in a local rectangle: the image's offset is in
-    // target pixels at scale 1 of the local units (the caller renders text
-    // at the pixel size it is shown at).
+    // A text image placed in a local rectangle. The image is in target
+    // pixels (render it for the rectangle's size in target pixels, as
+    // LocalToTarget scales it), so it lands unscaled.
     void DrawText(const TextImage& text, const Transform& transform, const Rect& localRect,
                   const Color& tint = Color::white());
     // A sub-mesh through a transform. `vertices` overrides the mesh's own
