@@ -1,0 +1,12 @@
+#include "game/GameRegistration.h"
+
+#include "ads/AdsTypes.h"
+#include "contest/ContestTypes.h"
+#include "shell/ShellTypes.h"
+
+// One line per subsystem; keep the shell first (the others use its assets).
+void RegisterGameTypes() {
+    RegisterShellTypes();
+    RegisterAdsTypes();
+    RegisterContestTypes();
+}
