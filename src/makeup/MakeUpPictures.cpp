@@ -1,0 +1,130 @@
+#include "makeup/MakeUpPictures.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/core/SceneError.h"
+
+using namespace platform;
+
+namespace {
+
+// Byte to the float a texture read gives (b / 255).
+const std::array<float, 256>& ByteFloats() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return table;
+}
+
+uint8_t Quantise(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+// An RGBA32 copy of any texture (the fast path copies the bytes).
+std::shared_ptr<Texture2D> Rgba32Copy(const Texture2D& source) {
+    auto out = std::make_shared<Texture2D>(source.width(), source.height(), TextureFormat::RGBA32, false);
+    if (source.format() == TextureFormat::RGBA32)
+        std::memcpy(out->Raw32(), source.Raw32(), static_cast<size_t>(source.width()) * source.height() * 4);
+    else
+        out->SetPixels32(source.GetPixels32());
+    out->name = source.name;
+    return out;
+}
+
+std::vector<Color32> Pixels32(const Texture2D& t) {
+    if (t.format() == TextureFormat::RGBA32) {
+        const Color32* p = t.Raw32();
+        return {p, p + static_cast<size_t>(t.width()) * t.height()};
+    }
+    return t.GetPixels32();
+}
+
+void BlendOver(Color32& d, Color32 s) {
+    const auto& f = ByteFloats();
+    const float a = f[s.a];
+    const float keep = 1.0f - a;
+    d.r = Quantise(f[s.r] * a + f[d.r] * keep);
+    d.g = Quantise(f[s.g] * a + f[d.g] * keep);
+    d.b = Quantise(f[s.b] * a + f[d.b] * keep);
+    d.a = 255;
+}
+
+void LogBrokenStamp(const std::string& why) {
+    Debug::LogError(SceneError("The make-up stamp cannot be placed: " + why).what());
+}
+
+}  // namespace
+
+std::optional<size_t> MakeUpPictures::AnchorOf(const Texture2D& mask) {
+    const size_t count = static_cast<size_t>(mask.width()) * mask.height();
+    if (mask.format() == TextureFormat::RGB24) return std::nullopt;  // no alpha: nothing transparent
+    if (mask.format() == TextureFormat::RGBA32) {
+        const Color32* p = mask.Raw32();
+        for (size_t i = 0; i < count; ++i)
+            if (p[i].a == 0) return i;
+        return std::nullopt;
+    }
+    const std::vector<Color> pixels = mask.GetPixels();
+    for (size_t i = 0; i < count; ++i)
+        if (pixels[i].a == 0) return i;
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture2D> MakeUpPictures::combineTex(const Texture2D& base, const Texture2D& stamp,
+                                                       const Texture2D& placementMask) {
+    std::shared_ptr<Texture2D> result = Rgba32Copy(base);
+    const size_t w = static_cast<size_t>(base.width());
+    const size_t total = w * static_cast<size_t>(base.height());
+    const size_t sw = static_cast<size_t>(stamp.width()), sh = static_cast<size_t>(stamp.height());
+    std::optional<size_t> anchor = AnchorOf(placementMask);
+    if (!anchor) {
+        LogBrokenStamp("the placement mask '" + placementMask.name + "' has no fully transparent pixel");
+    } else if (sw > 0 && sh > 0 && *anchor + (sw - 1) + (sh - 1) * w >= total) {
+        LogBrokenStamp("'" + stamp.name + "' does not fit into '" + base.name + "' from pixel " +
+                       std::to_string(*anchor));
+    } else if (sw > 0 && sh > 0) {
+        const std::vector<Color32> s = Pixels32(stamp);
+        Color32* d = result->Raw32();
+        for (size_t y = 0; y < sh; ++y)
+            for (size_t x = 0; x < sw; ++x) BlendOver(d[*anchor + x + y * w], s[x + y * sw]);
+    }
+    result->Apply();
+    return result;
+}
+
+void MakeUpPictures::WriteEyeShadowPicture(const Texture2D& pattern, Color c, Texture2D& out) {
+    if (out.width() != pattern.width() || out.height() != pattern.height() || out.format() != TextureFormat::RGBA32)
+        out.Reinitialize(pattern.width(), pattern.height(), TextureFormat::RGBA32);
+    const std::vector<Color32> p = Pixels32(pattern);
+    const Color32 tone = Color32::From(c);
+    Color32* d = out.Raw32();
+    for (size_t i = 0; i < p.size(); ++i) d[i] = {tone.r, tone.g, tone.b, p[i].a};
+    out.Apply();
+}
+
+float MakeUpPictures::LipstickLightness(Color p) {
+    // The weights are summed as the game always has: red and green in single
+    // precision, blue added in double, rounded back, then brightened.
+    const float redGreen = 0.2126f * p.r + 0.7152f * p.g;
+    const float sum = static_cast<float>(static_cast<double>(redGreen) + 0.0722 * static_cast<double>(p.b));
+    return sum * 1.35f;
+}
+
+Color MakeUpPictures::LipstickPixel(Color p, Color c) {
+    const float l = LipstickLightness(p);
+    Color out = l < 1 ? Color::Lerp(Color::clear(), c, l) : Color::Lerp(c, Color::white(), l - 1);
+    out.a = p.a;
+    return out;
+}
+
+std::shared_ptr<Texture2D> MakeUpPictures::LipstickPicture(const Texture2D& pattern, Color c) {
+    auto out = std::make_shared<Texture2D>(pattern.width(), pattern.height(), TextureFormat::RGBA32, false);
+    const std::vector<Color32> p = Pixels32(pattern);
+    Color32* d = out->Raw32();
+    for (size_t i = 0; i < p.size(); ++i) d[i] = Color32::From(LipstickPixel(p[i].ToColor(), c));
+    out->Apply();
+    return out;
+}
