@@ -6,6 +6,7 @@
 // views and the render pass.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/World.h"
 #include "platform/data/Resources.h"
@@ -253,6 +255,36 @@ void BM_SalonUiFrame(benchmark::State& state) {
     RenderBackend::Shutdown();
 }
 BENCHMARK(BM_SalonUiFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame while a finger drags the choice list up and down: a
+// raycast per move and the scroll view following.
+void BM_SalonUiFrameWhileDragging(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Debug::SetEcho(false);
+    World::Reset();
+    if (!RenderBackend::CreateHeadless()) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    RenderSystem::Install(true);
+    EventSystem::Install();
+    BuildSalon();
+    for (int i = 0; i < 5; ++i) MainLoop::Tick(1.0f / 60);
+    Input::PointerDown({300, 300});
+    MainLoop::Tick(1.0f / 60);
+    int step = 0;
+    for (auto _ : state) {
+        float y = 300 + 80 * std::sin(step++ * 0.2f);
+        Input::PointerMove({300, y});
+        MainLoop::Tick(1.0f / 60);
+    }
+    Input::PointerUp({300, 300});
+    MainLoop::Tick(1.0f / 60);
+    RenderSystem::Uninstall();
+    World::Reset();
+    RenderBackend::Shutdown();
+}
+BENCHMARK(BM_SalonUiFrameWhileDragging)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -53,8 +53,9 @@ void Canvas::Drive() {
     RectTransform* rt = rectTransform();
     if (!rt || rt->parent()) return;
     float s = scaleFactor > 0 ? scaleFactor : 1;
-    float unit = WorldUnitsPerPixel() * s;
-    Vector3 cam = CameraPosition();
+    UiCamera::View view = UiCamera::Current();
+    float unit = view.WorldUnitsPerPixel() * s;
+    Vector3 cam = view.position;
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = size();

@@ -14,28 +14,31 @@ Vector2 UiCamera::ScreenSize() {
     return {static_cast<float>(RenderBackend::kScreenWidth), static_cast<float>(RenderBackend::kScreenHeight)};
 }
 
-Vector3 UiCamera::Position() {
-    if (Camera* c = Camera::main()) return c->transform()->position();
-    return kDefaultPosition;
+UiCamera::View UiCamera::Current() {
+    View v{kDefaultPosition, kDefaultOrthographicSize};
+    if (Camera* c = Camera::main()) {
+        v.position = c->transform()->position();
+        if (c->orthographicSize > 0) v.orthographicSize = c->orthographicSize;
+    }
+    return v;
 }
 
-float UiCamera::OrthographicSize() {
-    if (Camera* c = Camera::main(); c && c->orthographicSize > 0) return c->orthographicSize;
-    return kDefaultOrthographicSize;
-}
+float UiCamera::View::WorldUnitsPerPixel() const { return 2 * orthographicSize / ScreenSize().y; }
 
-float UiCamera::WorldUnitsPerPixel() { return 2 * OrthographicSize() / ScreenSize().y; }
+Vector3 UiCamera::Position() { return Current().position; }
+float UiCamera::OrthographicSize() { return Current().orthographicSize; }
+float UiCamera::WorldUnitsPerPixel() { return Current().WorldUnitsPerPixel(); }
 
 Vector2 UiCamera::WorldToScreen(Vector3 world) {
-    Vector3 cam = Position();
-    float ppu = 1 / WorldUnitsPerPixel();
-    return Vector2{world.x - cam.x, world.y - cam.y} * ppu + ScreenSize() / 2;
+    View v = Current();
+    float ppu = 1 / v.WorldUnitsPerPixel();
+    return Vector2{world.x - v.position.x, world.y - v.position.y} * ppu + ScreenSize() / 2;
 }
 
 Vector3 UiCamera::ScreenToWorld(Vector2 screen, float z) {
-    Vector3 cam = Position();
-    Vector2 p = (screen - ScreenSize() / 2) * WorldUnitsPerPixel();
-    return {cam.x + p.x, cam.y + p.y, z};
+    View v = Current();
+    Vector2 p = (screen - ScreenSize() / 2) * v.WorldUnitsPerPixel();
+    return {v.position.x + p.x, v.position.y + p.y, z};
 }
 
 }  // namespace platform

@@ -9,6 +9,13 @@ namespace platform {
 
 class UiCamera {
 public:
+    struct View {
+        Vector3 position;
+        float orthographicSize;
+        float WorldUnitsPerPixel() const;
+    };
+    // The main camera's placement, looked up once.
+    static View Current();
     static Vector2 ScreenSize();
     static Vector3 Position();
     static float OrthographicSize();  // half the view's height in world units
