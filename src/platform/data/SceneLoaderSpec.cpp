@@ -544,11 +544,17 @@ void SpecTree::ApplyOverrides(ObjectSpec& instance, const Json::Value& overrides
         }
         if (hash == std::string::npos) {
             Json::Value transformFields = Json::Value::object();
-            for (auto v = value.begin(); v != value.end(); ++v)
-                if (!IsComment(v.key()) && !ReadObjectKey(*target, v.key(), *v, file, scope, transformFields))
+            for (auto v = value.begin(); v != value.end(); ++v) {
+                if (IsComment(v.key())) continue;
+                // Added below the instance: more components, more children.
+                if (v.key() == "components") ParseComponents(*target, *v, file, scope);
+                else if (v.key() == "children") ParseChildren(*target, *v, file, scope);
+                else if (!ReadObjectKey(*target, v.key(), *v, file, scope, transformFields))
                     Error(file, target, "override " + Quote(key) + ": unknown key " + Quote(v.key()) +
                                             " (objects take name, active, layer, tag, position, rotation, scale, "
-                                            "rect; components are overridden with \"path#Type\")");
+                                            "rect, and components and children to add; a component's fields are "
+                                            "overridden with \"path#Type\")");
+            }
             if (!transformFields.empty()) target->transform.push_back({std::move(transformFields), file, scope});
             continue;
         }

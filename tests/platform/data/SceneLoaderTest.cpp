@@ -253,6 +253,12 @@ TEST_F(SceneLoaderTest, PrefabInstancesAreSeparateCopiesWithTheirOverrides) {
     EXPECT_EQ(Get<Probe>("Canvas/PopUps/Second/Icon")->count, 9);
     EXPECT_TRUE(GameObject::Find("Canvas/PopUps/First/Lock")->activeSelf());
     EXPECT_FALSE(GameObject::Find("Canvas/PopUps/Second/Lock")->activeSelf());
+    // Overrides may add components and children below the instance, and the scene can refer to them.
+    EXPECT_EQ(first->receiver.get(), nullptr);
+    ASSERT_TRUE(second->receiver);
+    EXPECT_EQ(second->receiver->gameObject(), GameObject::Find("Canvas/PopUps/Second/Lock"));
+    EXPECT_NE(GameObject::Find("Canvas/PopUps/Second/Lock/Badge"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/PopUps/First/Lock/Badge"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, PicturesAreSizedFromTheDataOrTheObjectAndShared) {

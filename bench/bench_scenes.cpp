@@ -1,0 +1,110 @@
+// Scene loading and start-up, on the game's own build (assets/build.json):
+//   LoadScene/<Name>/cold   parse + build + every picture rasterised (first visit)
+//   LoadScene/<Name>/warm   build again with parsed files and pictures cached (a later visit)
+//   CheckScene/<Name>       the start-up check of one scene (parse once, then dry run)
+//   Startup/ToFirstFrame    build list, check of every scene and prefab, first frame
+// Headless renderer, in-memory preferences, scripted host; nothing is drawn.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/GameRegistration.h"
+#include "platform/app/App.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/data/PlayerPrefs.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/ScriptedHost.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
+
+using namespace platform;
+
+namespace {
+
+void Prepare() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Debug::SetEcho(false);
+    RenderBackend::CreateHeadless();
+    RenderSystem::Install(false);
+    PlayerPrefs::UseMemory();
+    HostBridge::SetBackend(std::make_unique<ScriptedHost>());
+    App::AddRegistration(RegisterGameTypes);
+    App::RegisterAllTypes();
+}
+
+std::vector<std::string> RegisterBuild() {
+    SceneManager::ClearBuild();
+    return SceneLoader::RegisterBuild().scenes;
+}
+
+void LoadCold(benchmark::State& state, std::string name) {
+    RegisterBuild();
+    for (auto _ : state) {
+        state.PauseTiming();
+        World::Reset();
+        SceneLoader::ClearCache();
+        state.ResumeTiming();
+        SceneManager::LoadSceneNow(name);
+    }
+    World::Reset();
+}
+
+void LoadWarm(benchmark::State& state, std::string name) {
+    RegisterBuild();
+    SceneManager::LoadSceneNow(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        World::Reset();
+        state.ResumeTiming();
+        SceneManager::LoadSceneNow(name);
+    }
+    World::Reset();
+}
+
+void Check(benchmark::State& state, std::string name) {
+    const std::string file = SceneLoader::SceneFile(name);
+    SceneLoader::Validate(file);  // parsed once, as start-up parses each file once
+    for (auto _ : state) benchmark::DoNotOptimize(SceneLoader::Validate(file));
+}
+
+void StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        World::Reset();
+        SceneLoader::ClearCache();
+        state.ResumeTiming();
+        auto scenes = RegisterBuild();
+        benchmark::DoNotOptimize(SceneLoader::ValidateAll(scenes));
+        SceneManager::LoadScene(0);
+        MainLoop::Tick(1.0f / 60);
+    }
+    World::Reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Prepare();
+    for (const auto& name : RegisterBuild()) {
+        benchmark::RegisterBenchmark(("LoadScene/" + name + "/cold").c_str(), LoadCold, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LoadScene/" + name + "/warm").c_str(), LoadWarm, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CheckScene/" + name).c_str(), Check, name)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Startup/ToFirstFrame", StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
