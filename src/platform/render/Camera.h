@@ -15,6 +15,10 @@
 namespace platform {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr std::string_view names[] = {"SolidColor", "Depth", "Nothing"};
+};
 
 class Camera : public Component {
 public:

@@ -39,6 +39,7 @@ std::string FindWithFontconfig() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
+    FcFini();  // one look-up per run; nothing else here uses fontconfig
     return found;
 }
 
@@ -55,9 +56,10 @@ std::string Resolve() {
 }
 
 using FaceKey = std::tuple<std::string, int, int, int>;
+// Never destroyed: faces stay open for the run (CloseAll closes them).
 std::map<FaceKey, TTF_Font*>& Faces() {
-    static std::map<FaceKey, TTF_Font*> faces;
-    return faces;
+    static auto* faces = new std::map<FaceKey, TTF_Font*>();
+    return *faces;
 }
 
 }  // namespace

@@ -215,7 +215,12 @@ RenderBackend::RenderBackend() : impl_(std::make_unique<Impl>()) {}
 
 RenderBackend::~RenderBackend() {
     impl_.reset();  // scaled copies first, while the renderer lives
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        // SDL leaks a little when a renderer goes while a target is set.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (screenTexture_) SDL_DestroyTexture(screenTexture_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (g_current == this) g_current = nullptr;

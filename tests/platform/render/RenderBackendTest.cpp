@@ -201,4 +201,5 @@ TEST(RenderBackendWindow, AWindowDrawsTheSameWayThroughItsScreenTexture) {
     EXPECT_COLOR_NEAR(ScreenPixel(15, 1010), Color(0, 1, 0));  // the picture survives presenting
     EXPECT_EQ(RenderBackend::LogicalToScreen(10, 0), Vector2(10, 1024));
     RenderBackend::Shutdown();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

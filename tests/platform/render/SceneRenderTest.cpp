@@ -180,3 +180,26 @@ TEST_F(SceneRenderTest, SpriteRendererPlacesItsPivotAtTheObject) {
     EXPECT_COLOR_NEAR(WorldPixel({0.9f, 1.25f, 0}), Color(0, 0, 0));
     EXPECT_COLOR_NEAR(WorldPixel({1.5f, 1.6f, 0}), Color(0, 0, 0));
 }
+
+TEST_F(SceneRenderTest, CamerasDrawByDepthAndOnlyTheLayersTheyRender) {
+    auto* back = GameObject::Create("Back")->AddComponent<Camera>();
+    back->transform()->localPosition = {0, 0, -10};
+    back->backgroundColor = {0, 0, 1, 1};
+    back->cullingMask = 1 << 0;
+    auto* front = GameObject::Create("Front")->AddComponent<Camera>();
+    front->transform()->localPosition = {0, 0, -10};
+    front->clearFlags = CameraClearFlags::Depth;  // keeps what the first drew
+    front->depth = 1;
+    front->cullingMask = 1 << 5;
+    WorldQuad("World", {-1, 0, 0}, 1, 1, {1, 0, 0});
+    GameObject* ui = WorldQuad("Ui", {1, 0, 0}, 1, 1, {0, 1, 0});
+    ui->layer = 5;
+    RenderSystem::RenderFrame();
+    EXPECT_COLOR_NEAR(WorldPixel({-1, 0, 0}), Color(1, 0, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({1, 0, 0}), Color(0, 1, 0));
+    EXPECT_COLOR_NEAR(WorldPixel({0, 2, 0}), Color(0, 0, 1));
+    back->cullingMask = 0;
+    RenderSystem::RenderFrame();
+    EXPECT_COLOR_NEAR(WorldPixel({-1, 0, 0}), Color(0, 0, 1));
+    EXPECT_COLOR_NEAR(WorldPixel({1, 0, 0}), Color(0, 1, 0));
+}
