@@ -188,8 +188,9 @@ void Release(Vector2 pos) {
 
 template <class F>
 void ForEachObject(GameObject* go, const F& fn) {
+    // UI objects too: a collider on a picture-less UI object (a face zone)
+    // is pressable when no graphic took the press.
     if (!go->activeSelf() || go->IsDestroyPending()) return;
-    if (go->transform()->parent() == nullptr && go->GetComponent<Canvas>()) return;  // UI is raycast apart
     fn(go);
     for (Transform* t : go->transform()->children()) ForEachObject(t->gameObject(), fn);
 }

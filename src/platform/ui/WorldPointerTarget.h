@@ -1,8 +1,8 @@
 #pragma once
-// A world (non-UI) object the pointer can press: EventSystem asks every
-// enabled one whether it contains the pressed world point when no UI target
-// is under the pointer, and sends OnMouseDown (and the pointer handler
-// calls) to the object of the nearest one. Header only, so that any engine
+// An object the pointer can press through its shape rather than a picture
+// (a 2D collider): when no UI graphic is under the pointer, EventSystem asks
+// every enabled one whether it contains the pressed world point and sends
+// OnMouseDown (and the pointer handler calls) to the object of the nearest. Header only, so that any engine
 // library (2D colliders, mesh colliders) can implement it without linking
 // the UI library.
 #include "platform/core/Math.h"
