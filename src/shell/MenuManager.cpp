@@ -126,7 +126,12 @@ Routine MenuManager::HidePopUpC(Ref<GameObject> menu) {
     if (GameObject* go = menu.get())
         if (Menu* m = MenuOf(go)) m->SetIsOpen(false);
     co_await WaitForSeconds{0.2f};
-    if (GameObject* go = menu.get()) go->SetActive(false);
+    // Opened again while it was closing (a dialog answered and asked again
+    // at once): it stays.
+    GameObject* go = menu.get();
+    if (!go) co_return;
+    if (Menu* m = MenuOf(go); m && m->IsOpen()) co_return;
+    go->SetActive(false);
 }
 
 void MenuManager::ShowMessage(const std::string& message) { Debug::Log(message); }

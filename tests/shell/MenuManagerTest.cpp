@@ -197,6 +197,15 @@ TEST_F(MenuManagerTest, ReopeningADialogRelabelsAndRewiresItButKeepsTheSceneClos
     Seconds(0.1f);
     EXPECT_FALSE(dialog->activeSelf());
 
+    // Asked again while closing: it stays open.
+    menu->ShowPopUpDialog("T2b", "X2b", nullptr, nullptr);
+    Press("PopUps/PopUpDialog/AnimationHolder/Body/ButtonYes");
+    Seconds(0.1f);
+    menu->ShowPopUpDialog("T2c", "X2c", nullptr, nullptr);
+    Seconds(0.3f);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_TRUE(dialog->GetComponent<Menu>()->IsOpen());
+
     // The plain form drops the code handlers: No only closes.
     menu->ShowPopUpDialog("T3", "X3");
     Press("PopUps/PopUpDialog/AnimationHolder/Body/ButtonNo");
