@@ -49,8 +49,11 @@ TextSettings Text::Settings(float ppu) const {
     s.text = caretVisible ? text + "|" : text;
     auto px = [ppu](float v) { return std::max(1, static_cast<int>(std::lround(v * ppu))); };
     s.fontSize = px(static_cast<float>(fontSize));
-    Vector2 size{};
-    if (RectTransform* rt = rectTransform()) size = rt->rect().width > 0 ? Vector2{rt->rect().width, rt->rect().height} : Vector2{};
+    Vector2 size{};  // zero: unbounded
+    if (RectTransform* rt = rectTransform()) {
+        Rect r = rt->rect();
+        if (r.width > 0) size = {r.width, std::max(0.0f, r.height)};
+    }
     s.width = size.x * ppu;
     s.height = size.y * ppu;
     s.alignment = alignment;

@@ -113,6 +113,30 @@ TEST_F(UiDrawingTest, ALabelLeavesInkInsideItsRectangle) {
     EXPECT_EQ(Inked(inside), 0);
 }
 
+TEST_F(UiDrawingTest, LabelsRenderAtTheSizeTheyAreShown) {
+    GameObject* go = MakeRect("Label", nullptr, {0, 0}, {200, 100}, false);
+    auto* label = go->AddComponent<Text>();
+    label->text = "金";
+    label->fontSize = 30;
+    label->alignment = TextAnchor::MiddleCenter;
+    auto inkHeight = [&] {
+        Draw();
+        Rect box = RT(go)->ScreenRect();
+        int top = -1, bottom = -1;
+        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+            if (Inked({box.xMin(), static_cast<float>(y), box.width, 1}) > 0) {
+                if (bottom < 0) bottom = y;
+                top = y;
+            }
+        return bottom < 0 ? 0 : top - bottom + 1;
+    };
+    int one = inkHeight();
+    canvas->SetScaleFactor(2);
+    int two = inkHeight();
+    ASSERT_GT(one, 10);
+    EXPECT_NEAR(static_cast<float>(two) / one, 2.0f, 0.25f);
+}
+
 TEST_F(UiDrawingTest, ACanvasGroupsAlphaFadesItsChildren) {
     GameObject* popup = MakeRect("PopUp", nullptr, {0, 0}, {200, 200}, false);
     auto* group = popup->AddComponent<CanvasGroup>();
