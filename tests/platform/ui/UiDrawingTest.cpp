@@ -119,15 +119,17 @@ TEST_F(UiDrawingTest, LabelsRenderAtTheSizeTheyAreShown) {
     label->text = "金";
     label->fontSize = 30;
     label->alignment = TextAnchor::MiddleCenter;
-    auto inkHeight = [&] {
+    auto inkHeight = [&] {  // over the whole screen: a misplaced picture counts too
         Draw();
-        Rect box = RT(go)->ScreenRect();
+        auto shot = backend->Capture();
         int top = -1, bottom = -1;
-        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
-            if (Inked({box.xMin(), static_cast<float>(y), box.width, 1}) > 0) {
-                if (bottom < 0) bottom = y;
-                top = y;
-            }
+        for (int y = 0; y < shot->height(); ++y)
+            for (int x = 0; x < shot->width(); ++x)
+                if (shot->GetPixel(x, y).r > 0.25f) {
+                    if (bottom < 0) bottom = y;
+                    top = y;
+                    break;
+                }
         return bottom < 0 ? 0 : top - bottom + 1;
     };
     int one = inkHeight();
