@@ -1,0 +1,54 @@
+// The loader hands over to build position 1 at once; the splash waits its
+// full two seconds, however fast the next scene would load.
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/ScriptedHost.h"
+#include "shell/SplashScene.h"
+#include "shell/loading.h"
+#include "support/WorldFixture.h"
+
+using namespace platform;
+
+namespace {
+class StartUpTest : public testsupport::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        auto backend = std::make_unique<ScriptedHost>();
+        host = backend.get();
+        HostBridge::SetBackend(std::move(backend));
+    }
+    void TearDown() override {
+        HostBridge::Reset();
+        WorldTest::TearDown();
+    }
+    ScriptedHost* host = nullptr;
+};
+}  // namespace
+
+TEST_F(StartUpTest, LoaderThenSplashThenTheConfiguredScene) {
+    SceneManager::AddToBuild("Boot", [](Scene&) { GameObject::Create("Boot")->AddComponent<loading>(); });
+    SceneManager::AddToBuild("Title", [](Scene&) {
+        GameObject::Create("Splash")->AddComponent<SplashScene>()->sceneToLoad = "Next";
+    });
+    SceneManager::AddToBuild("Next", [](Scene&) {});
+    SceneManager::LoadSceneNow("Boot");
+
+    Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Title");
+    auto sent = host->TakeCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "ADShowNative");
+    EXPECT_EQ(sent[0].argument.value_or(""), "102");
+
+    Frames(1);  // the splash starts
+    const double started = Time::timeAsDouble;
+    while (SceneManager::ActiveSceneName() == "Title" && Time::timeAsDouble < started + 5) Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+    EXPECT_NEAR(Time::timeAsDouble - started, 2.0, 1.5 / 60);
+    EXPECT_TRUE(host->TakeCommands().empty());  // no advert request of its own
+}
