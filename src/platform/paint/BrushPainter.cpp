@@ -10,8 +10,10 @@
 namespace platform {
 namespace {
 
+// Nearest byte, halves up (the values are never negative once clamped).
 inline uint8_t Round8(float v) {
-    return static_cast<uint8_t>(std::lround(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)));
+    v = v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v);
+    return static_cast<uint8_t>(static_cast<int>(v + 0.5f));
 }
 
 // The x interval (normalised brush units) where the row at height Y meets
@@ -60,16 +62,8 @@ Interval RowInterval(Vector2 q0, Vector2 q1, float Y) {
     return out;
 }
 
-inline float DistSqToSegment(Vector2 p, Vector2 q0, Vector2 d, float dd) {
-    Vector2 r = p - q0;
-    float t = dd > 0.0f ? std::clamp(Vector2::Dot(r, d) / dd, 0.0f, 1.0f) : 0.0f;
-    Vector2 c = r - d * t;
-    return c.x * c.x + c.y * c.y;
-}
-
-}  // namespace
-
-Color32 BrushPainter::Blend(Color32 d, Color32 s, float k, bool additive, bool soft) {
+// Kept inline in the texel loop (see Blend).
+inline Color32 BlendTexel(Color32 d, Color32 s, float k, bool additive, bool soft) {
     if (!soft) {
         if (!additive) return s;
         return {static_cast<uint8_t>(std::min(255, d.r + s.r)), static_cast<uint8_t>(std::min(255, d.g + s.g)),
@@ -83,6 +77,12 @@ Color32 BrushPainter::Blend(Color32 d, Color32 s, float k, bool additive, bool s
     }
     o.a = Round8(d.a + (255 - d.a) * k);
     return o;
+}
+
+}  // namespace
+
+Color32 BrushPainter::Blend(Color32 d, Color32 s, float k, bool additive, bool soft) {
+    return BlendTexel(d, s, k, additive, soft);
 }
 
 bool BrushPainter::TexelOpen(const PaintBrush& brush, const PaintContext& ctx, int x, int y, int w, int h) {
@@ -115,7 +115,14 @@ RectInt BrushPainter::Sweep(Texture2D& target, const PaintBrush& brush, Vector2 
     const bool soft = brush.useBrushAlpha, additive = brush.additiveColors;
     const bool checkBlack = !brush.canDrawOnBlack && ctx.baseline && ctx.baseline->valid();
     const bool checkLock = ctx.lock && ctx.lock->locked();
+    const bool confined = brush.confinedToMask;
     const int black = ctx.blackThreshold;
+    // Locals only in the loop: texel stores are byte stores, which may alias
+    // anything the compiler cannot see is separate.
+    const TexelView* const mask = ctx.mask;
+    const TexelView* const pattern = ctx.pattern;
+    const TexelView* const baseline = ctx.baseline;
+    const AreaLock* const lock = ctx.lock;
     constexpr float kEps = 1e-4f;
 
     int row0 = static_cast<int>(std::ceil(std::min(from.y, to.y) - b - 0.5f - kEps));
@@ -123,36 +130,56 @@ RectInt BrushPainter::Sweep(Texture2D& target, const PaintBrush& brush, Vector2 
     row0 = std::max(row0, 0);
     row1 = std::min(row1, H - 1);
 
+    const float invA = 1.0f / a, invDD = dd > 0.0f ? 1.0f / dd : 0.0f;
+    const float plainK = plain.a / 255.0f;
     Color32* write = nullptr;  // taken at the first write, so an empty step marks nothing
     int x0 = W, y0 = H, x1 = -1, y1 = -1;
     for (int j = row0; j <= row1; ++j) {
         const float Y = (j + 0.5f) / b;
         Interval span = RowInterval(q0, q1, Y);
         if (span.empty()) continue;
-        int c0 = std::max(0, static_cast<int>(std::ceil(span.lo * a - 0.5f - kEps)));
-        int c1 = std::min(W - 1, static_cast<int>(std::floor(span.hi * a - 0.5f + kEps)));
+        // The span is exact: a hard brush needs no distances, only a soft one
+        // (for its edge). The tolerance keeps texels on the rim either way.
+        const float tol = soft ? kEps : 0.0f;
+        int c0 = std::max(0, static_cast<int>(std::ceil(span.lo * a - 0.5f - tol)));
+        int c1 = std::min(W - 1, static_cast<int>(std::floor(span.hi * a - 0.5f + tol)));
+        if (c1 < c0) continue;
         const size_t rowBase = static_cast<size_t>(j) * W;
+        const Color32* maskRow = nullptr;
+        const Color32* patternRow = nullptr;
+        const Color32* baseRow = nullptr;
+        // Same-size pictures are read by row pointer; others per texel.
+        if (confined && mask->SameSize(W, H)) maskRow = mask->Row(j);
+        if (usePattern && pattern->SameSize(W, H)) patternRow = pattern->Row(j);
+        if (checkBlack && baseline->SameSize(W, H)) baseRow = baseline->Row(j);
+        const float ry = Y - q0.y;
+        int first = -1, last = -1;
         for (int i = c0; i <= c1; ++i) {
-            const Vector2 p{(i + 0.5f) / a, Y};
-            const float dist2 = DistSqToSegment(p, q0, d, dd);
-            if (dist2 > 1.0f) continue;
-            if (brush.confinedToMask && ctx.mask->At(i, j, W, H).a != 0) continue;
+            if (confined && (maskRow ? maskRow[i] : mask->At(i, j, W, H)).a != 0) continue;
             if (checkBlack) {
-                const Color32& bl = ctx.baseline->At(i, j, W, H);
+                const Color32 bl = baseRow ? baseRow[i] : baseline->At(i, j, W, H);
                 if (bl.a != 0 && bl.r <= black && bl.g <= black && bl.b <= black) continue;
             }
-            if (checkLock && !ctx.lock->Allows(i, j, W, H)) continue;
-            const Color32 src = usePattern ? ctx.pattern->At(i, j, W, H) : plain;
+            if (checkLock && !lock->Allows(i, j, W, H)) continue;
+            const Color32 src = !usePattern ? plain : (patternRow ? patternRow[i] : pattern->At(i, j, W, H));
             float k = 1.0f;
             if (soft) {
-                k = SoftEdge(std::sqrt(dist2)) * (src.a / 255.0f);
+                const float rx = (i + 0.5f) * invA - q0.x;
+                const float t = std::clamp((rx * d.x + ry * d.y) * invDD, 0.0f, 1.0f);
+                const float ex = rx - d.x * t, ey = ry - d.y * t;
+                const float dist2 = ex * ex + ey * ey;
+                if (dist2 > 1.0f) continue;
+                k = SoftEdge(std::sqrt(dist2)) * (usePattern ? src.a / 255.0f : plainK);
                 if (k <= 0.0f) continue;
             }
             if (!write) write = target.Raw32();
-            write[rowBase + i] = Blend(read[rowBase + i], src, k, additive, soft);
-            x0 = std::min(x0, i), x1 = std::max(x1, i);
-            y0 = std::min(y0, j), y1 = std::max(y1, j);
+            write[rowBase + i] = BlendTexel(read[rowBase + i], src, k, additive, soft);
+            if (first < 0) first = i;
+            last = i;
         }
+        if (first < 0) continue;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, j), y1 = std::max(y1, j);
     }
     if (x1 < x0) return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};

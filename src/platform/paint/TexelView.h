@@ -23,6 +23,9 @@ public:
     int height() const { return height_; }
     const Texture2D* texture() const { return bound_.get(); }
 
+    bool SameSize(int w, int h) const { return w == width_ && h == height_; }
+    const Color32* Row(int y) const { return texels_ + static_cast<size_t>(y) * width_; }
+
     // The texel at the same texture coordinate as texel (x, y) of a picture
     // of targetWidth x targetHeight (the same texel when the sizes match).
     const Color32& At(int x, int y, int targetWidth, int targetHeight) const {

@@ -14,6 +14,9 @@ namespace {
 // Texture positions closer than this (texture pixels, and at least two brush
 // sizes) are joined by a straight sweep; farther ones are followed on the mesh.
 constexpr float kStraightJoinPixels = 32.0f;
+// How far (texture pixels) the middle of a path may land from the middle of
+// the straight line between its ends for the two halves to be swept straight.
+constexpr float kFlatPixels = 2.0f;
 // Halvings of a frame's path before two hits that stay far apart on the
 // texture are taken for a seam and left unjoined (at most 2^depth rays).
 constexpr int kMaxJoinDepth = 8;
@@ -333,6 +336,15 @@ void TexturePainter::ConnectAlongPath(Vector3 fromWorld, Vector2 fromUv, Vector3
     std::optional<Vector2> midUv = CastOnSelf(mid);
     if (!midUv) {  // the path left the mesh in between
         PaintSegment(toUv, toUv);
+        return;
+    }
+    // The middle lands where a straight line on the texture would put it:
+    // the mapping is flat enough here to sweep both halves as they are.
+    const Vector2 straight = (fromUv + toUv) * 0.5f;
+    const float ex = (midUv->x - straight.x) * drawing_->width(), ey = (midUv->y - straight.y) * drawing_->height();
+    if (ex * ex + ey * ey <= kFlatPixels * kFlatPixels) {
+        PaintSegment(fromUv, *midUv);
+        PaintSegment(*midUv, toUv);
         return;
     }
     ConnectAlongPath(fromWorld, fromUv, mid, *midUv, depth - 1);

@@ -15,10 +15,12 @@
 //   brush is painted at the texture coordinate hit; a miss, or another
 //   collider in front, paints nothing and ends the stroke.
 // - connectStrokes joins a stroke's successive positions: the path between
-//   the previous and the current ray origin is followed on the mesh (more
-//   rays where the texture positions lie far apart) and the brush is swept
-//   along it, so fast strokes leave no gaps; where the path leaves the mesh
-//   or crosses a texture seam it is not bridged.
+//   the previous and the current ray origin is followed on the mesh and the
+//   brush is swept along it, so fast strokes leave no gaps. Far-apart
+//   positions get a ray at the path's middle; where it lands on the straight
+//   line between them the halves are swept straight, else each half is
+//   followed the same way. Where the path leaves the mesh or crosses a
+//   texture seam it is not bridged.
 // - Only the texels under the brush are read and written (on the texture's
 //   own storage), and only their rectangle is applied for upload.
 //
