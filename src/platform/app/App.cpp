@@ -1,6 +1,9 @@
 #include "platform/app/App.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
 
 #include <chrono>
 #include <cstdio>
@@ -256,18 +259,26 @@ int App::Run(const AppOptions& options) {
         RenderSystem::Install(false);
         HostBridge::SetBackend(std::make_unique<ScriptedHost>());
         SceneManager::LoadScene(0);  // carried out at the end of the first frame
+        // Standard output carries only the answers: anything else that prints
+        // there (a library, stray game output) goes to the log instead.
+        std::fflush(stdout);
+        const int answerFd = dup(STDOUT_FILENO);
+        if (answerFd >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
+        __gnu_cxx::stdio_filebuf<char> answerBuf(answerFd >= 0 ? answerFd : STDERR_FILENO, std::ios::out);
+        std::ostream answers(&answerBuf);
         Driver driver;
         if (options.script.empty() || options.script == "-") {
-            code = driver.Run(std::cin, std::cout);
+            code = driver.Run(std::cin, answers);
         } else {
             std::ifstream in(options.script);
             if (!in) {
                 std::fprintf(stderr, "chickstyle: cannot read the script %s\n", options.script.c_str());
                 code = kUsage;
             } else {
-                code = driver.Run(in, std::cout);
+                code = driver.Run(in, answers);
             }
         }
+        answers.flush();
     } else {
         code = WindowLoop::Run();
     }
