@@ -3,8 +3,6 @@
 #include "contest/GlobalRanking.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/World.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "shell/MenuManager.h"
@@ -18,13 +16,9 @@ namespace {
 // it is reached by its registered type name rather than linked against).
 Component* RankingService() {
     Component* found = nullptr;
-    auto search = [&found](const std::vector<GameObject*>& roots) {
-        for (GameObject* root : roots)
-            for (auto* c : root->GetComponentsInChildren<Component>(true))
-                if (std::string_view(c->TypeName()) == "GlobalRanking") found = c;  // the last one created wins
-    };
-    search(SceneManager::GetActiveScene()->GetRootGameObjects());
-    search(World::Get().persistentScene().GetRootGameObjects());
+    for (GameObject* root : SceneObjects::LoadedRoots())
+        for (auto* c : root->GetComponentsInChildren<Component>(true))
+            if (std::string_view(c->TypeName()) == "GlobalRanking") found = c;  // the last one created
     return found;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/SceneObjects.h"
 
 using namespace platform;
 
@@ -29,6 +30,6 @@ void Menu::SetIsOpen(bool open) {
 void Menu::ResetObject() { gameObject()->SetActive(false); }
 
 void Menu::DisableObject(const std::string& objectName) {
-    GameObject* go = GameObject::Find(objectName);
+    GameObject* go = SceneObjects::FindAnywhere(objectName);
     if (go && go->activeSelf()) go->SetActive(false);
 }

@@ -259,6 +259,18 @@ TEST_F(MenuManagerTest, ShowMenuClosesTheCurrentMenuFirst) {
     EXPECT_EQ(menu->currentMenu.get(), second->GetComponent<Menu>());  // left as it was
 }
 
+TEST_F(MenuManagerTest, MenuResetAndDisableObjectHideByName) {
+    AddScenes({"A"});
+    Enter("A");
+    GameObject* deep = Path(GameObject::Find("Canvas"), "Deep/Inside/Badge");
+    Menu* menu = Path(GameObject::Find("Canvas"), "Panel")->AddComponent<Menu>();
+    menu->DisableObject("Badge");
+    EXPECT_FALSE(deep->activeSelf());
+    menu->DisableObject("Nothing");  // absent: nothing happens
+    menu->ResetObject();
+    EXPECT_FALSE(menu->gameObject()->activeSelf());
+}
+
 // ---- home scene start-up ------------------------------------------------------
 
 TEST_F(MenuManagerTest, HomeStartResetsTheRatePromptCounterAboveFive) {
