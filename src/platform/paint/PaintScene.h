@@ -50,6 +50,8 @@ public:
 
     static std::optional<PaintRayHit> Raycast(Vector3 origin, int layerMask = kAllLayers);
     static Vector3 ScreenToWorldPoint(Vector2 screen);
+    // Depth (world z) of the main camera's plane: ScreenToWorldPoint's z.
+    static float CameraPlaneZ() { return ScreenToWorldPoint({0, 0}).z; }
     static std::shared_ptr<Texture> MainTexture(GameObject& object);
     static bool SetMainTexture(GameObject& object, std::shared_ptr<Texture> texture);
 };

@@ -75,6 +75,7 @@ TexturePainter::TexturePainter(const TexturePainter& other)
       connectStrokes(other.connectStrokes),
       raySource(other.raySource),
       useRaySource(other.useRaySource),
+      rayFromCameraPlane(other.rayFromCameraPlane),
       useLockArea(other.useLockArea),
       useMaskLayerOnly(other.useMaskLayerOnly),
       maskLayer(other.maskLayer),
@@ -91,6 +92,7 @@ void TexturePainter::Reflect(Fields& f) {
     f.Field("connectStrokes", connectStrokes);
     f.Field("raySource", raySource);
     f.Field("useRaySource", useRaySource);
+    f.Field("rayFromCameraPlane", rayFromCameraPlane);
     f.Field("useLockArea", useLockArea);
     int cellsX = lock_.width(), cellsY = lock_.height();
     f.Field("areaLockWidth", cellsX);
@@ -229,6 +231,7 @@ void TexturePainter::LateUpdate() {
             return;
         }
         origin = tip->transform()->position();
+        if (rayFromCameraPlane) origin.z = std::min(origin.z, PaintScene::CameraPlaneZ());
     } else {
         if (!Input::GetMouseButton(0)) {
             EndStroke();

@@ -9,7 +9,7 @@
 //   when something else later puts another texture on the material, the
 //   painter takes a fresh copy of that one at its next step.
 // - Once per frame, in LateUpdate, while paintingEnabled: with useRaySource,
-//   a ray along world +z from raySource's world position; otherwise, while
+//   a ray along world +z under raySource (see rayFromCameraPlane); otherwise, while
 //   the pointer is held, a ray from the world point under the pointer (main
 //   camera). Where the first collider the ray meets is this object's, the
 //   brush is painted at the texture coordinate hit; a miss, or another
@@ -63,6 +63,12 @@ public:
     // The tool tip the ray starts from, while useRaySource is on.
     Ref<GameObject> raySource;
     bool useRaySource = false;
+    // The ray goes along +z through the tip's x and y, starting on the main
+    // camera's plane (or at the tip, if that is nearer the camera). Tips on
+    // the canvas are drawn over the world but lie behind it in depth
+    // (z = camera + planeDistance), so this paints what the tip is drawn
+    // over. Off: the ray starts at the tip's own position.
+    bool rayFromCameraPlane = true;
     // Area lock (see AreaLock.h): each stroke stays in the region it starts in.
     bool useLockArea = false;
     // Mask layer: while on, rays see only colliders on maskLayer (others do

@@ -81,6 +81,19 @@ TEST_F(PainterOnMeshTest, PaintsWhereTheTipsRayMeetsTheMeshAndShowsItOnTheRender
     EXPECT_FALSE(p->strokeInProgress());
 }
 
+TEST_F(PainterOnMeshTest, ATipOnTheCanvasPaintsWhatItIsDrawnOver) {
+    // UI objects lie at the canvas plane, z = camera + 100, behind the face.
+    auto* p = Face();
+    tip->transform()->localPosition = {Over(8.5f, 8.5f).x, Over(8.5f, 8.5f).y, 90};
+    MainLoop::Tick(1.0f / 60);
+    EXPECT_EQ(CountChanged(*p->drawingTexture(), kSkin), 9);
+
+    p->rayFromCameraPlane = false;  // from the tip itself: the face is behind the ray
+    tip->transform()->localPosition = {Over(3.5f, 3.5f).x, Over(3.5f, 3.5f).y, 90};
+    MainLoop::Tick(1.0f / 60);
+    EXPECT_EQ(CountChanged(*p->drawingTexture(), kSkin), 9);
+}
+
 TEST_F(PainterOnMeshTest, CollidersOfOtherLayersBlockUnlessRestrictedToTheMaskLayer) {
     auto* p = Face(8);
     auto* hair = GameObject::Create("Hair");
