@@ -1,6 +1,7 @@
 #include "platform/app/Driver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -400,8 +401,19 @@ void Driver::Get(Words& w, Json::Value& answer) {
     for (const auto& c : go->components()) {
         types.push_back(c->TypeName());
         Json::Value fields = FieldDump::Of(*c);
-        for (const char* key : kPicked)
-            if (!answer.contains(key) && fields.contains(key)) answer[key] = fields[key];
+        for (const char* key : kPicked) {
+            if (answer.contains(key) || !fields.contains(key)) continue;
+            const Json::Value& v = fields[key];
+            const bool picture = std::string_view(key) == "sprite" || std::string_view(key) == "texture";
+            if (picture && v.is_string()) {
+                // Pictures by name ("coin"), and by path when they come from a file.
+                const std::string& text = v.get_ref<const std::string&>();
+                answer[key] = std::filesystem::path(text).stem().string();
+                if (text.find('/') != std::string::npos) answer[std::string(key) + "Path"] = text;
+            } else {
+                answer[key] = v;
+            }
+        }
         if (component && *component == c->TypeName() && !foundComponent) {
             foundComponent = true;
             fields["enabled"] = c->enabled();

@@ -17,6 +17,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptedHost.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "support/WorldFixture.h"
@@ -49,6 +50,7 @@ protected:
         WorldTest::SetUp();
         Input::Reset();
         RegisterUiTypes();
+        RegisterRenderTypes();
         EventSystem::Reset();
         Registry::RegisterComponent<Counter>("Counter");
         Registry::RegisterMethod("Counter", "Hit", &Counter::Hit);
@@ -165,6 +167,9 @@ TEST_F(DriverTest, GetReportsStateTextColourAndPlace) {
     Json::Value gone = Ok("get Canvas/Gone");
     EXPECT_EQ(gone["active"], false);
     EXPECT_EQ(gone["activeInHierarchy"], false);
+    Json::Value icon = Ok("get Canvas/Icon");
+    EXPECT_EQ(icon["sprite"], "dot");
+    EXPECT_EQ(icon["spritePath"], "art/dot.svg");
     Json::Value button = Ok("get Canvas/Play Button");
     EXPECT_EQ(button["fields"]["onClick"][0]["target"], "@Counter#Counter");
     EXPECT_EQ(button["fields"]["onClick"][0]["method"], "Hit");
@@ -177,7 +182,7 @@ TEST_F(DriverTest, TreeListsObjectsWithTheirActiveFlags) {
     ASSERT_EQ(all["roots"].size(), 2u);
     EXPECT_EQ(all["roots"][0]["name"], "Canvas");
     Json::Value shallow = Ok("tree Canvas 0");
-    EXPECT_EQ(shallow["tree"]["childCount"], 5);
+    EXPECT_EQ(shallow["tree"]["childCount"], 6);
     Json::Value canvas = Ok("tree Canvas 1");
     EXPECT_EQ(canvas["tree"]["children"][3]["name"], "Gone");
     EXPECT_EQ(canvas["tree"]["children"][3]["active"], false);
