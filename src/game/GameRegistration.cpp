@@ -2,6 +2,8 @@
 
 #include "ads/AdsTypes.h"
 #include "contest/ContestTypes.h"
+#include "dressup/DressUpTypes.h"
+#include "makeup/MakeUpTypes.h"
 #include "shell/ShellTypes.h"
 
 // One line per subsystem; keep the shell first (the others use its assets).
@@ -9,4 +11,6 @@ void RegisterGameTypes() {
     RegisterShellTypes();
     RegisterAdsTypes();
     RegisterContestTypes();
+    RegisterDressUpTypes();
+    RegisterMakeUpTypes();
 }

@@ -1,6 +1,8 @@
 #include "makeup/MakeUpTypes.h"
 
+#include "makeup/DraggableMakeUpChoice.h"
 #include "makeup/ItemDrag.h"
+#include "makeup/MakeUpManager.h"
 #include "makeup/TargetCondition_DragToPlace.h"
 #include "makeup/TargetCondition_FadeIn.h"
 #include "makeup/TargetCondition_FadeOut.h"
@@ -36,6 +38,39 @@ void RegisterToolTypes() {
     RegisterZoneRule<TargetCondition_RightAmountOfTime>("TargetCondition_RightAmountOfTime");
 }
 
+void RegisterSalonTypes() {
+    using M = MakeUpManager;
+    const std::string t = "MakeUpManager";
+    Registry::RegisterComponent<M>(t);
+    for (auto [name, method] : {std::pair{"OpenEyeShadowsCategory", &M::OpenEyeShadowsCategory},
+                                {"OpenLipsCategory", &M::OpenLipsCategory},
+                                {"OpenBlushesCategory", &M::OpenBlushesCategory},
+                                {"OpenEyeLinersCategory", &M::OpenEyeLinersCategory},
+                                {"OpenEyebrowsCategory", &M::OpenEyebrowsCategory},
+                                {"OpenEyeLashesCategory", &M::OpenEyeLashesCategory},
+                                {"OpenLipGlossCategory", &M::OpenLipGlossCategory},
+                                {"OpenEyeColorCategory", &M::OpenEyeColorCategory},
+                                {"OpenFacePaintCategory", &M::OpenFacePaintCategory},
+                                {"CleanScroll", &M::CleanScroll},
+                                {"DeselectCategories", &M::DeselectCategories},
+                                {"DeselectChoices", &M::DeselectChoices},
+                                {"CloseEyes", &M::CloseEyes},
+                                {"OpenEyes", &M::OpenEyes},
+                                {"UpdateMesh", &M::UpdateMesh},
+                                {"SetPaintLips", &M::SetPaintLips},
+                                {"NextClicked", &M::NextClicked}})
+        Registry::RegisterMethod(t, name, method);
+
+    const std::string d = "DraggableMakeUpChoice";
+    Registry::RegisterComponent<DraggableMakeUpChoice>(d);
+    Registry::RegisterMethod(d, "OnClick", &DraggableMakeUpChoice::OnClick);
+    Registry::RegisterMethod(d, "EndDrag", &DraggableMakeUpChoice::EndDrag);
+    Registry::RegisterMethod(d, "OpenEyes", &DraggableMakeUpChoice::OpenEyes);
+}
+
 }  // namespace
 
-void RegisterMakeUpTypes() { RegisterToolTypes(); }
+void RegisterMakeUpTypes() {
+    RegisterToolTypes();
+    RegisterSalonTypes();
+}

@@ -1,0 +1,746 @@
+#include "makeup/MakeUpManager.h"
+
+#include "ads/ClientIdeSystem.h"
+#include "makeup/ItemDrag.h"
+#include "makeup/MakeUpPictures.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneError.h"
+#include "platform/paint/TexturePainter.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshCollider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/CatalogueAssetTypes.h"
+#include "shell/GlobalVariables.h"
+#include "shell/MakeUpPallete.h"
+#include "shell/MenuManager.h"
+#include "shell/SceneObjects.h"
+#include "shell/SoundManager.h"
+#include "shell/UnlockFlow.h"
+
+using namespace platform;
+
+// What tells the nine lists apart.
+struct MakeUpManager::CategoryInfo {
+    const char* highlight;             // under categoryScroll
+    MakeUpManager::Pallete MakeUpManager::*pallete;  // none for lip gloss
+    MakeUpManager::Obj MakeUpManager::*choiceTemplate;
+    bool removerFirst;
+    bool remembered;                   // held in `coro`
+    std::vector<const char*> tinted;   // images coloured with the entry's colour
+    const char* iconImage;             // image showing the entry's icon
+    const char* tool;                  // the draggable tool, if any
+    const char* raySource;             // its tip, if any
+};
+
+namespace {
+
+using C = MakeUpCategory;
+
+// The lipstick's tool tip stays as it was when a choice gives none.
+constexpr bool kKeepRay = true;
+
+Color Opaque(Color c) { return {c.r, c.g, c.b, 1}; }
+
+void Show(GameObject* parent, const char* path, bool on) { SceneObjects::Under(parent, path)->SetActive(on); }
+
+void HideChildren(GameObject* holder) {
+    for (Transform* child : holder->transform()->children()) child->gameObject()->SetActive(false);
+}
+
+// Wears an entry: its mesh child shows with the entry's material.
+void Place(GameObject* holder, const DressUpItemRef& item) {
+    if (!holder || !item) return;
+    Transform* child = holder->transform()->GetChild(item->indexOfMesh);
+    if (!child) throw SceneError("There is no mesh " + std::to_string(item->indexOfMesh) + " in '" + holder->name + "'!");
+    child->gameObject()->SetActive(true);
+    if (auto* renderer = child->gameObject()->GetComponent<Renderer>(); renderer && item->material)
+        renderer->SetMaterial(item->material);
+}
+
+std::shared_ptr<Texture2D> MainTextureOf(Renderer* renderer, int slot = 0) {
+    if (!renderer) return nullptr;
+    auto material = renderer->MaterialAt(slot);
+    return material ? std::dynamic_pointer_cast<Texture2D>(material->mainTexture()) : nullptr;
+}
+
+}  // namespace
+
+const MakeUpManager::CategoryInfo& MakeUpManager::Info(MakeUpCategory category) {
+    using M = MakeUpManager;
+    static const CategoryInfo table[] = {
+        {"EyeShadowCategory/Selected", &M::eyeShadowsPallete, &M::eyeShadowChoiceTemplate, true, true,
+         {"Icon", "Brush/Color"}, nullptr, "Brush", "Brush/raySource"},
+        {"LipstickCategory/Selected", &M::lipstickPallete, &M::lipstickChoiceTemplate, true, true,
+         {"LipstickBody/Color"}, nullptr, "LipstickBody", "LipstickBody/raySource"},
+        {"BlushesCategory/Selected", &M::blushesPallete, &M::blushChoiceTemplate, false, false,
+         {"Brush/Color", "Icon"}, nullptr, "Brush", "Brush/raySource"},
+        {"EyeLinerCategory/Selected", &M::eyeLinersPallete, &M::eyeLinerChoiceTemplate, true, true,
+         {"Brush/Color", "Icon"}, nullptr, "Brush", "Brush/raySource"},
+        {"EyeBrowscategory/Selected", &M::eyeBrowsPallete, &M::eyebrowChoiceTemplate, false, false, {}, "Icon", "Icon",
+         "Icon/raySource"},
+        {"EyeLashesCategory/Selected", &M::eyeLashesPallete, &M::eyeLashChoiceTemplate, false, true, {}, "Icon", "Icon",
+         nullptr},
+        {"LipGlossCategory/Selected", nullptr, &M::lipGlossChoiceTemplate, true, false, {}, nullptr, nullptr, nullptr},
+        {"EyeColorCategory/Selected", &M::eyeColorPallete, &M::eyeColorChoice, false, true, {}, "Icon", nullptr,
+         nullptr},
+        {"FacePaintCategory/Selected", &M::facePaintPallete, &M::facePaintChoiceTemplate, true, true, {}, "Icon",
+         "Brush", "Brush/raySource"},
+    };
+    return table[static_cast<int>(category)];
+}
+
+MakeUpManager::MakeUpManager(const MakeUpManager& o) : Component(o) {
+    // Scene-set values only; every run-time handle starts empty.
+    canvas = o.canvas;
+    dressesHolder = o.dressesHolder;
+    shirtsHolder = o.shirtsHolder;
+    skinTex = o.skinTex, lipsMask = o.lipsMask, lipsPattern = o.lipsPattern;
+    lipstickPallete = o.lipstickPallete;
+    lipstickChoiceTemplate = o.lipstickChoiceTemplate, lipGlossChoiceTemplate = o.lipGlossChoiceTemplate;
+    lipGlossTex = o.lipGlossTex, eyeShadowsMask = o.eyeShadowsMask;
+    eyeShadowsPallete = o.eyeShadowsPallete;
+    eyeShadowChoiceTemplate = o.eyeShadowChoiceTemplate;
+    eyeShadowPatternMask = o.eyeShadowPatternMask, eyeShadowPattern = o.eyeShadowPattern;
+    blushesMask = o.blushesMask;
+    blushesPallete = o.blushesPallete;
+    blushChoiceTemplate = o.blushChoiceTemplate;
+    eyeLinersMask = o.eyeLinersMask;
+    eyeLinersPallete = o.eyeLinersPallete;
+    eyeLinerChoiceTemplate = o.eyeLinerChoiceTemplate;
+    eyeLashesPallete = o.eyeLashesPallete;
+    eyeLashChoiceTemplate = o.eyeLashChoiceTemplate;
+    facePaintPallete = o.facePaintPallete;
+    facePaintChoiceTemplate = o.facePaintChoiceTemplate;
+    facePaintMask = o.facePaintMask;
+    chickBody = o.chickBody, eyebrows = o.eyebrows;
+    eyeBrowsPallete = o.eyeBrowsPallete;
+    eyebrowChoiceTemplate = o.eyebrowChoiceTemplate;
+    eyeColorPallete = o.eyeColorPallete;
+    eyeColorChoice = o.eyeColorChoice, eyesObject = o.eyesObject, makeUpRemover = o.makeUpRemover;
+    smr = o.smr;
+    collider = o.collider;
+    eyebrowsObject = o.eyebrowsObject;
+    wantsUpdate = false;
+}
+
+void MakeUpManager::Reflect(Fields& f) {
+    f.Field("canvas", canvas);
+    f.Field("dressesHolder", dressesHolder);
+    f.Field("shirtsHolder", shirtsHolder);
+    f.Field("skinTex", skinTex);
+    f.Field("lipsMask", lipsMask);
+    f.Field("lipsPattern", lipsPattern);
+    f.Field("lipstickPallete", lipstickPallete);
+    f.Field("lipstickChoiceTemplate", lipstickChoiceTemplate);
+    f.Field("lipGlossChoiceTemplate", lipGlossChoiceTemplate);
+    f.Field("lipGlossTex", lipGlossTex);
+    f.Field("eyeShadowsMask", eyeShadowsMask);
+    f.Field("eyeShadowsPallete", eyeShadowsPallete);
+    f.Field("eyeShadowChoiceTemplate", eyeShadowChoiceTemplate);
+    f.Field("eyeShadowPatternMask", eyeShadowPatternMask);
+    f.Field("eyeShadowPattern", eyeShadowPattern);
+    f.Field("blushesMask", blushesMask);
+    f.Field("blushesPallete", blushesPallete);
+    f.Field("blushChoiceTemplate", blushChoiceTemplate);
+    f.Field("eyeLinersMask", eyeLinersMask);
+    f.Field("eyeLinersPallete", eyeLinersPallete);
+    f.Field("eyeLinerChoiceTemplate", eyeLinerChoiceTemplate);
+    f.Field("eyeLashesPallete", eyeLashesPallete);
+    f.Field("eyeLashChoiceTemplate", eyeLashChoiceTemplate);
+    f.Field("facePaintPallete", facePaintPallete);
+    f.Field("facePaintChoiceTemplate", facePaintChoiceTemplate);
+    f.Field("facePaintMask", facePaintMask);
+    f.Field("chickBody", chickBody);
+    f.Field("eyebrows", eyebrows);
+    f.Field("eyeBrowsPallete", eyeBrowsPallete);
+    f.Field("eyebrowChoiceTemplate", eyebrowChoiceTemplate);
+    f.Field("eyeColorPallete", eyeColorPallete);
+    f.Field("eyeColorChoice", eyeColorChoice);
+    f.Field("eyesObject", eyesObject);
+    f.Field("makeUpRemover", makeUpRemover);
+    f.Field("smr", smr);
+    f.Field("collider", collider);
+    f.Field("categoryScroll", categoryScroll);
+    f.Field("selectionScroll", selectionScroll);
+    f.Field("scrollHolder", scrollHolder);
+    f.Field("blipstick", blipstick);
+    f.Field("bfpaint", bfpaint);
+    f.Field("blash", blash);
+    f.Field("bliner", bliner);
+    f.Field("beyeshadow", beyeshadow);
+    f.Field("beyebrow", beyebrow);
+    f.Field("bgloss", bgloss);
+    f.Field("eyebrowsObject", eyebrowsObject);
+}
+
+// ---- creation and scene start -------------------------------------------------
+
+void MakeUpManager::Awake() {
+    for (const Pallete* p : {&eyeBrowsPallete, &eyeColorPallete, &eyeLashesPallete, &eyeLinersPallete,
+                             &eyeShadowsPallete, &facePaintPallete, &lipstickPallete, &blushesPallete})
+        if (*p) (*p)->LoadUnlocked();
+    if (!chickBody && smr) chickBody = smr->gameObject()->AddComponent<TexturePainter>();
+    if (!eyebrows && eyebrowsObject) eyebrows = eyebrowsObject->AddComponent<TexturePainter>();
+}
+
+void MakeUpManager::Start() {
+    canvas = SceneObjects::Canvas();
+    bakedMesh = std::make_shared<Mesh>();
+    selectionScroll = SceneObjects::UnderCanvas("MakeUpSalon/ScrollHolder/SelectionScrollView/Viewport/Content");
+    categoryScroll = SceneObjects::UnderCanvas("MakeUpSalon/ScrollHolder/CategoryScrollView/Viewport/Content");
+    scrollHolder = SceneObjects::UnderCanvas("MakeUpSalon/ScrollHolder");
+    UpdateMesh();
+    LoadDressUpChoices();
+}
+
+void MakeUpManager::LoadDressUpChoices() {
+    const OutfitRef& outfit = GlobalVariables::currentOutfit;
+    if (!outfit || outfit->IsEmpty() || !dressesHolder || !shirtsHolder) return;
+    switch (outfit->type) {
+        case OutfitType::Dress:
+            HideChildren(dressesHolder);
+            dressesHolder->SetActive(true);
+            Place(dressesHolder, outfit->dress);
+            shirtsHolder->SetActive(false);
+            break;
+        case OutfitType::PantsAndShirt:
+        case OutfitType::SkirtAndShirt:
+            HideChildren(shirtsHolder);
+            shirtsHolder->SetActive(true);
+            Place(shirtsHolder, outfit->shirt);
+            dressesHolder->SetActive(false);
+            break;
+    }
+}
+
+// ---- category openings --------------------------------------------------------
+
+void MakeUpManager::SetBodyCollider(bool on) {
+    if (GameObject* body = Body().gameObject())
+        if (auto* c = body->GetComponent<MeshCollider>()) c->SetEnabled(on);
+}
+
+void MakeUpManager::SetPaintingToMask() { Body().paintingEnabled = facePaintMask != nullptr; }
+
+void MakeUpManager::PrepareOpening(MakeUpCategory category) {
+    TexturePainter& body = Body();
+    auto rayAndStrokesOff = [&] {
+        body.useRaySource = false;
+        body.connectStrokes = false;
+    };
+    auto stopRemembered = [&] {
+        if (coro) StopCoroutine(coro);
+        coro = {};
+    };
+    switch (category) {
+        case C::EyeShadows:
+            CleanScroll();
+            SetBodyCollider(true);
+            SetPaintingToMask();
+            rayAndStrokesOff();
+            stopRemembered();
+            break;
+        case C::Lipstick:
+            SetBodyCollider(true);
+            OpenEyes();
+            SetPaintingToMask();
+            rayAndStrokesOff();
+            stopRemembered();
+            break;
+        case C::Blushes:
+            OpenEyes();
+            break;
+        case C::EyeLiners:
+            SetBodyCollider(true);
+            rayAndStrokesOff();
+            stopRemembered();
+            break;
+        case C::Eyebrows:
+            SetPaintingToMask();
+            rayAndStrokesOff();
+            SetBodyCollider(false);
+            break;
+        case C::EyeLashes:
+            OpenEyes();
+            body.useRaySource = false;
+            body.DisableDrawing();
+            stopRemembered();
+            break;
+        case C::LipGloss:
+            SetBodyCollider(true);
+            SetPaintingToMask();
+            rayAndStrokesOff();
+            break;
+        case C::EyeColor:
+            OpenEyes();
+            stopRemembered();
+            break;
+        case C::FacePaint:
+            SetBodyCollider(true);
+            OpenEyes();
+            SetPaintingToMask();
+            rayAndStrokesOff();
+            stopRemembered();
+            break;
+    }
+}
+
+void MakeUpManager::Open(MakeUpCategory category) {
+    PrepareOpening(category);
+    Coroutine routine = StartCoroutine(OpenCategoryC(category));
+    if (Info(category).remembered) coro = routine;
+    ClientIdeSystem::Control(ClientIde::Native, "101");
+}
+
+void MakeUpManager::OpenEyeShadowsCategory() { Open(C::EyeShadows); }
+void MakeUpManager::OpenLipsCategory() { Open(C::Lipstick); }
+void MakeUpManager::OpenBlushesCategory() { Open(C::Blushes); }
+void MakeUpManager::OpenEyeLinersCategory() { Open(C::EyeLiners); }
+void MakeUpManager::OpenEyebrowsCategory() { Open(C::Eyebrows); }
+void MakeUpManager::OpenEyeLashesCategory() { Open(C::EyeLashes); }
+void MakeUpManager::OpenLipGlossCategory() { Open(C::LipGloss); }
+void MakeUpManager::OpenEyeColorCategory() { Open(C::EyeColor); }
+void MakeUpManager::OpenFacePaintCategory() { Open(C::FacePaint); }
+
+// The nine category routines (OpenEyeShadowsCategoryC ... OpenFacePaintCategoryC) in one.
+Routine MakeUpManager::OpenCategoryC(MakeUpCategory category) {
+    if (category != C::Blushes) PlayClick();
+    if (category != C::Blushes && category != C::FacePaint) Body().DisableDrawing();
+    if (auto* animator = scrollHolder->GetComponent<Animator>()) animator->SetTrigger("show");
+    if (category != C::EyeShadows) CleanScroll();
+    DeselectCategories();
+    DeselectChoices();
+    SceneObjects::Under(categoryScroll.get(), Info(category).highlight)->SetActive(true);
+    co_await WaitForSeconds{0.4f};
+    if (category == C::EyeShadows) co_await NextFrame{};
+    BuildList(category);
+}
+
+void MakeUpManager::CleanScroll() {
+    Transform* content = selectionScroll->transform();
+    for (int i = content->childCount() - 1; i >= 0; --i) Object::Destroy(content->GetChild(i)->gameObject());
+}
+
+void MakeUpManager::DeselectCategories() {
+    for (Transform* child : categoryScroll->transform()->children()) Show(child->gameObject(), "Selected", false);
+}
+
+void MakeUpManager::DeselectChoices() {
+    for (Transform* child : selectionScroll->transform()->children())
+        if (child->childCount() > 1) child->GetChild(1)->gameObject()->SetActive(false);
+}
+
+// ---- building the lists -------------------------------------------------------
+
+GameObject* MakeUpManager::AddChoice(const Obj& templ, bool keepWorld) {
+    if (!templ) throw SceneError("There is no choice template in the make-up salon!");
+    GameObject* choice = Instantiate(templ.get(), selectionScroll->transform(), keepWorld);
+    choice->SetActive(true);
+    Transform* t = choice->transform();
+    if (keepWorld) t->localScale = Vector3::one();
+    t->localPosition.z = 0;
+    return choice;
+}
+
+void MakeUpManager::BuildList(MakeUpCategory category) {
+    const CategoryInfo& info = Info(category);
+    if (info.removerFirst) AddRemover(category);
+    if (category == C::LipGloss) {
+        AddLipGloss();
+        return;
+    }
+    const Pallete& pallete = this->*info.pallete;
+    if (!pallete) throw SceneError("There is no palette for a make-up category!");
+    for (size_t i = 0; i < pallete->makeupChoices.size(); ++i) {
+        const MakeUpChoice& entry = pallete->makeupChoices[i];
+        GameObject* choice = AddChoice(this->*info.choiceTemplate, true);
+        if (category == C::EyeShadows) choice->name = std::to_string(i);
+        FillLook(category, choice, entry);
+        const bool coins = entry.Locked && entry.lockType == LockType::Coins;
+        Show(choice, "LockedVideo", entry.Locked && entry.lockType == LockType::Video);
+        Show(choice, "LockedCoins", coins);
+        if (coins && category != C::Blushes)
+            SceneObjects::ComponentOf<Text>(SceneObjects::Under(choice, "LockedCoins/Text"))
+                ->SetText(std::to_string(entry.price));
+        Ref<GameObject> ref(choice);
+        const int index = static_cast<int>(i);
+        SceneObjects::ComponentOf<Button>(choice)->onClick.AddListener(
+            [this, category, index, ref] { OnChoiceTapped(category, index, ref); });
+    }
+}
+
+void MakeUpManager::FillLook(MakeUpCategory category, GameObject* choice, const MakeUpChoice& entry) {
+    const CategoryInfo& info = Info(category);
+    for (const char* path : info.tinted)
+        SceneObjects::ComponentOf<Image>(SceneObjects::Under(choice, path))->color = Opaque(entry.color);
+    if (info.iconImage) SceneObjects::ComponentOf<Image>(SceneObjects::Under(choice, info.iconImage))->sprite = entry.icon;
+}
+
+void MakeUpManager::AddRemover(MakeUpCategory category) {
+    GameObject* remover = AddChoice(makeUpRemover, true);
+    Ref<GameObject> ref(remover);
+    SceneObjects::ComponentOf<Button>(remover)->onClick.AddListener(
+        [this, category, ref] { OnRemoverTapped(category, ref); });
+    if (category == C::EyeShadows || category == C::EyeLiners) {
+        auto* tool = SceneObjects::ComponentOf<ItemDrag>(SceneObjects::Under(remover, "Icon"));
+        tool->onEndDrag.AddListener([this] { OpenEyes(); });
+    }
+}
+
+void MakeUpManager::AddLipGloss() {
+    GameObject* gloss = AddChoice(lipGlossChoiceTemplate, false);
+    SceneObjects::ComponentOf<Button>(gloss)->onClick.AddListener([this] {
+        SetLipGloss(SceneObjects::Under(SelectionChild(1), "Icon/raySource"));
+    });
+}
+
+GameObject* MakeUpManager::SelectionChild(int index) const {
+    Transform* child = selectionScroll->transform()->GetChild(index);
+    if (!child) throw SceneError("There is no choice " + std::to_string(index) + " in the make-up list!");
+    return child->gameObject();
+}
+
+// ---- taps ---------------------------------------------------------------------
+
+void MakeUpManager::OnChoiceTapped(MakeUpCategory category, int index, Obj choice) {
+    const CategoryInfo& info = Info(category);
+    const Pallete& pallete = this->*info.pallete;
+    GameObject* go = choice.get();
+    if (!go || !pallete || index >= static_cast<int>(pallete->makeupChoices.size())) return;
+    ItemDrag* tool = info.tool ? SceneObjects::ComponentOf<ItemDrag>(SceneObjects::Under(go, info.tool)) : nullptr;
+    if (!pallete->makeupChoices[static_cast<size_t>(index)].Locked) {
+        if (tool) tool->isDraggable = true;
+        UseEntry(category, index, go);
+        return;
+    }
+    if (tool) tool->isDraggable = false;
+    OfferUnlock(category, index, choice);
+}
+
+void MakeUpManager::UseEntry(MakeUpCategory category, int index, GameObject* choice) {
+    const CategoryInfo& info = Info(category);
+    const MakeUpChoice& entry = (this->*info.pallete)->makeupChoices[static_cast<size_t>(index)];
+    Obj ray = info.raySource ? Obj(SceneObjects::Under(choice, info.raySource)) : Obj();
+    switch (category) {
+        case C::EyeShadows: SetEyeShadow(entry.color, ray); break;
+        case C::Lipstick:
+            Debug::Log(std::to_string(index));
+            SetLipstick(entry.color, ray);
+            break;
+        case C::Blushes: SetBlush(entry.color, ray); break;
+        case C::EyeLiners: SetEyeLiner(entry.color, ray); break;
+        case C::Eyebrows: SetEyeBrow(entry.texture, ray); break;
+        case C::EyeLashes: SetEyeLash(index, entry.texture); break;
+        case C::EyeColor:
+            ChooseEyeColor(entry.texture);
+            DeselectChoices();
+            Show(choice, "Selected", true);
+            break;
+        case C::FacePaint: SetFacePaint(entry.texture, ray); break;
+        case C::LipGloss: break;
+    }
+}
+
+std::string MakeUpManager::CoinOfferText(MakeUpCategory category, int price) {
+    const std::string p = std::to_string(price);
+    switch (category) {
+        case C::EyeLiners: return "解锁物品花费 " + p + " 金币?";
+        case C::EyeColor: return "解锁物品花费" + p + "金币?";
+        case C::FacePaint: return "解锁物品花费 " + p + "金币?";
+        // Blushes have no wording of their own: the common offer.
+        case C::Blushes: return UnlockFlow::CoinOfferText(price);
+        default: return "解锁物品花费" + p + " 金币?";
+    }
+}
+
+void MakeUpManager::OfferUnlock(MakeUpCategory category, int index, Obj choice) {
+    Pallete pallete = this->*Info(category).pallete;
+    MakeUpChoice& entry = pallete->makeupChoices[static_cast<size_t>(index)];
+    UnlockFlow::Offer offer;
+    offer.lockType = entry.lockType;
+    offer.price = entry.price;
+    offer.coinOfferText = CoinOfferText(category, entry.price);
+    const size_t i = static_cast<size_t>(index);
+    offer.unlockedByVideo = [pallete, i, choice] {
+        pallete->makeupChoices[i].Locked = false;
+        pallete->SaveUnlocked();
+        UnlockFlow::HideLockMarks(choice);
+    };
+    offer.unlockedByCoins = [pallete, i, choice] {
+        UnlockFlow::HideLockMarks(choice);
+        pallete->makeupChoices[i].Locked = false;
+        pallete->SaveUnlocked();
+    };
+    UnlockFlow::OfferUnlock(*MenuManager::OfScene(), std::move(offer));
+}
+
+void MakeUpManager::OnRemoverTapped(MakeUpCategory category, Obj remover) {
+    switch (category) {
+        case C::EyeShadows:
+        case C::EyeLiners:
+            StartCoroutine(SetMakeUpRemoverC(category == C::EyeShadows ? eyeShadowsMask : eyeLinersMask));
+            RayFromRemover(remover);
+            CloseEyes();
+            break;
+        case C::Lipstick:
+            SetMakeUpRemover(lipsMask);
+            RayFromRemover(SelectionChild(0));
+            break;
+        case C::FacePaint:
+            StartCoroutine(SetMakeUpRemoverC(facePaintMask));
+            RayFromRemover(remover);
+            break;
+        case C::LipGloss: {
+            // At once, without the removers' wait.
+            TexturePainter& body = Body();
+            body.SetDrawingMask(lipsMask);
+            body.SetVectorBrush(BrushShape::Circle, 20, 20, Color::white(), skinTex, false, false, true, false);
+            RayFromRemover(remover);
+            body.EnableDrawing();
+            break;
+        }
+        default: break;
+    }
+}
+
+void MakeUpManager::RayFromRemover(const Obj& remover) {
+    if (!remover) return;
+    TexturePainter& body = Body();
+    body.SetRaySource(SceneObjects::Under(remover.get(), "Icon/raySource"));
+    body.useRaySource = true;
+}
+
+// ---- applying make-up -----------------------------------------------------------
+
+TexturePainter& MakeUpManager::Body() const {
+    if (!chickBody) throw SceneError("There is no 'chickBody' painter in the make-up salon!");
+    return *chickBody;
+}
+
+TexturePainter& MakeUpManager::Brows() const {
+    if (!eyebrows) throw SceneError("There is no 'eyebrows' painter in the make-up salon!");
+    return *eyebrows;
+}
+
+MakeUpManager::Tex MakeUpManager::CurrentBodyTexture() const {
+    return MainTextureOf(Body().gameObject()->GetComponent<SkinnedMeshRenderer>());
+}
+
+void MakeUpManager::PlayClick() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_MakeUpButtonClick();
+}
+
+void MakeUpManager::Count(bool& flag) {
+    if (flag) return;
+    flag = true;
+    ++GlobalVariables::itemsUsed;
+}
+
+void MakeUpManager::ShowHint(const char* hint) { SceneObjects::Under(canvas.get(), hint)->SetActive(true); }
+
+void MakeUpManager::Ray(TexturePainter& painter, const Obj& raySource, bool keepWhenNone) {
+    if (raySource) {
+        painter.SetRaySource(raySource.get());
+        painter.useRaySource = true;
+    } else if (!keepWhenNone) {
+        painter.useRaySource = false;
+    }
+}
+
+MakeUpManager::Tex MakeUpManager::combineTex(const Tex& fitToTexture, const Tex& texToFit, const Tex& maskTex) {
+    if (!fitToTexture || !texToFit || !maskTex) throw SceneError("A make-up stamp is missing its textures!");
+    return MakeUpPictures::combineTex(*fitToTexture, *texToFit, *maskTex);
+}
+
+void MakeUpManager::SetEyeShadow(Color c, Obj raySource) { StartCoroutine(SetEyeShadowC(c, raySource)); }
+void MakeUpManager::SetLipstick(Color c, Obj raySource) { StartCoroutine(SetLipstickC(c, raySource)); }
+void MakeUpManager::SetEyeLiner(Color c, Obj raySource) { StartCoroutine(SetEyeLinerC(c, raySource)); }
+void MakeUpManager::SetLipGloss(Obj raySource) { StartCoroutine(SetLipGlossC(raySource)); }
+void MakeUpManager::SetFacePaint(Tex maskTex, Obj raySource) { StartCoroutine(SetFacePaintC(maskTex, raySource)); }
+void MakeUpManager::SetMakeUpRemover(Tex mask) { StartCoroutine(SetMakeUpRemoverC(mask)); }
+
+Routine MakeUpManager::SetEyeShadowC(Color c, Obj raySource) {
+    CloseEyes();
+    PlayClick();
+    Count(beyeshadow);
+    ShowHint("MakeUpTutorial/EyeShadows");
+    auto picture = std::make_shared<Texture2D>(eyeShadowPattern->width(), eyeShadowPattern->height(),
+                                               TextureFormat::RGBA32, false);
+    co_await WaitForSeconds{0.2f};
+    TexturePainter& body = Body();
+    body.SetDrawingMask(eyeShadowsMask);
+    MakeUpPictures::WriteEyeShadowPicture(*eyeShadowPattern, c, *picture);
+    co_await WaitForEndOfFrame{};
+    body.SetVectorBrush(BrushShape::Circle, 10, 10, c, combineTex(skinTex, picture, eyeShadowPatternMask), false,
+                        false, true, false);
+    Ray(body, raySource);
+    body.EnableDrawing();
+}
+
+Routine MakeUpManager::SetLipstickC(Color c, Obj raySource) {
+    PlayClick();
+    Count(blipstick);
+    ShowHint("MakeUpTutorial/Lips");
+    co_await WaitForSeconds{0.2f};
+    Tex picture = MakeUpPictures::LipstickPicture(*lipsPattern, c);
+    co_await WaitForEndOfFrame{};
+    TexturePainter& body = Body();
+    body.SetVectorBrush(BrushShape::Circle, 10, 10, c, combineTex(CurrentBodyTexture(), picture, facePaintMask),
+                        false, false, false, false);
+    Ray(body, raySource, kKeepRay);
+    body.EnableDrawing();
+}
+
+Routine MakeUpManager::SetEyeLinerC(Color c, Obj raySource) {
+    CloseEyes();
+    PlayClick();
+    Count(bliner);
+    ShowHint("MakeUpTutorial/EyeLiners");
+    co_await WaitForSeconds{0.2f};
+    TexturePainter& body = Body();
+    body.SetDrawingMask(eyeLinersMask);
+    co_await WaitForEndOfFrame{};
+    body.SetVectorBrush(BrushShape::Circle, 10, 10, c, nullptr, false, false, true, false);
+    Ray(body, raySource);
+    body.EnableDrawing();
+}
+
+Routine MakeUpManager::SetLipGlossC(Obj raySource) {
+    co_await WaitForSeconds{0.2f};
+    PlayClick();
+    Count(bgloss);
+    co_await WaitForEndOfFrame{};
+    ShowHint("MakeUpTutorial/Lips");
+    TexturePainter& body = Body();
+    body.SetVectorBrush(BrushShape::Circle, 10, 10, Color(1, 0, 0, 1),
+                        combineTex(CurrentBodyTexture(), lipGlossTex, facePaintMask), false, false, false, false);
+    Ray(body, raySource);
+    body.EnableDrawing();
+}
+
+Routine MakeUpManager::SetFacePaintC(Tex maskTex, Obj raySource) {
+    PlayClick();
+    Count(bfpaint);
+    co_await WaitForSeconds{0.2f};
+    TexturePainter& body = Body();
+    body.SetDrawingMask(facePaintMask);
+    co_await WaitForEndOfFrame{};
+    body.SetVectorBrush(BrushShape::Circle, 20, 20, Color(1, 0, 0, 1), combineTex(skinTex, maskTex, facePaintMask),
+                        false, false, true, false);
+    co_await WaitForEndOfFrame{};
+    body.SetRaySource(raySource.get());
+    body.useRaySource = true;
+    body.EnableDrawing();
+}
+
+Routine MakeUpManager::SetMakeUpRemoverC(Tex mask) {
+    co_await WaitForSeconds{0.3f};
+    TexturePainter& body = Body();
+    body.SetDrawingMask(mask);
+    body.SetVectorBrush(BrushShape::Circle, 20, 20, Color::white(), skinTex, false, false, true, false);
+    body.EnableDrawing();
+}
+
+void MakeUpManager::SetBlush(Color c, Obj raySource) {
+    TexturePainter& body = Body();
+    body.SetDrawingMask(blushesMask);
+    body.SetVectorBrush(BrushShape::Circle, 10, 10, c, nullptr, true, false, true, true);
+    body.connectStrokes = true;
+    Ray(body, raySource);
+    body.EnableDrawing();
+}
+
+void MakeUpManager::SetEyeBrow(Tex tex, Obj raySource) {
+    PlayClick();
+    Count(beyebrow);
+    ShowHint("MakeUpTutorial/EyeBrows");
+    Body().DisableDrawing();
+    TexturePainter& brows = Brows();
+    brows.SetVectorBrush(BrushShape::Circle, 50, 50, Color(1, 0, 0, 1), tex, false, false, false, false);
+    Ray(brows, raySource);
+    brows.EnableDrawing();
+}
+
+void MakeUpManager::SetEyeLash(int index, Tex tex) {
+    PlayClick();
+    Count(blash);
+    ShowHint("MakeUpTutorial/EyeLashes");
+    auto* tool = SceneObjects::ComponentOf<ItemDrag>(SceneObjects::Under(SelectionChild(index), "Icon"));
+    // The lashes change only when the dragged icon touches the face.
+    Ref<SkinnedMeshRenderer> body = smr;
+    tool->onZoneEnter.AddListener([body, tex] {
+        if (SkinnedMeshRenderer* renderer = body.get())
+            if (auto lashes = renderer->MaterialAt(1)) lashes->SetMainTexture(tex);
+    });
+}
+
+void MakeUpManager::ChooseEyeColor(Tex tex) {
+    if (!eyesObject) return;
+    if (auto* renderer = eyesObject->GetComponent<SkinnedMeshRenderer>())
+        if (auto material = renderer->material()) material->SetMainTexture(tex);
+}
+
+void MakeUpManager::SetPaintLips() {
+    TexturePainter& body = Body();
+    body.SetDrawingTexture(skinTex);
+    body.SetDrawingMask(lipsMask);
+    body.SetVectorBrush(BrushShape::Circle, 32, 32, Color(0, 0, 1, 1), nullptr, false, false, true, true);
+    body.EnableDrawing();
+}
+
+// ---- eyes and the collider ----------------------------------------------------
+
+void MakeUpManager::CloseEyes() { StartCoroutine(closeEyesC()); }
+void MakeUpManager::OpenEyes() { StartCoroutine(openEyesC()); }
+
+Routine MakeUpManager::closeEyesC() {
+    float a = 0;
+    for (;;) {
+        a += 0.05f;
+        co_await WaitForEndOfFrame{};
+        if (SkinnedMeshRenderer* body = smr.get()) body->SetBlendShapeWeight(1, a * 100);
+        if (!(a < 1)) break;
+    }
+    UpdateMesh();
+}
+
+Routine MakeUpManager::openEyesC() {
+    Debug::Log("OPEN EYES!");
+    float a = 1;
+    for (;;) {
+        a -= 0.05f;
+        co_await WaitForEndOfFrame{};
+        if (SkinnedMeshRenderer* body = smr.get()) body->SetBlendShapeWeight(1, a * 100);
+        if (!(a > 0)) break;
+    }
+    UpdateMesh();
+}
+
+void MakeUpManager::UpdateMesh() {
+    if (!smr || !collider) return;
+    if (!bakedMesh) bakedMesh = std::make_shared<Mesh>();
+    collider->sharedMesh = nullptr;
+    smr->BakeMesh(*bakedMesh);
+    // Painting rays answer the face only: the lash strip's coordinates are the lashes' own.
+    if (bakedMesh->subMeshCount() > 1) bakedMesh->SetSubMeshCount(1);
+    collider->sharedMesh = bakedMesh;
+}
+
+// ---- leaving --------------------------------------------------------------------
+
+void MakeUpManager::NextClicked() {
+    auto* bodyRenderer = Body().gameObject()->GetComponent<SkinnedMeshRenderer>();
+    GlobalVariables::makeUpSkinTex = MainTextureOf(bodyRenderer);
+    GlobalVariables::eyebrowTex = MainTextureOf(Brows().gameObject()->GetComponent<SkinnedMeshRenderer>());
+    GlobalVariables::eyesTexture =
+        eyesObject ? MainTextureOf(eyesObject->GetComponent<SkinnedMeshRenderer>()) : nullptr;
+    GlobalVariables::eyeLashMaterial = bodyRenderer ? bodyRenderer->MaterialAt(1) : nullptr;
+}

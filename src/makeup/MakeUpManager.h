@@ -1,0 +1,164 @@
+#pragma once
+// The make-up salon ("MakeUpSalon"): nine make-up categories, each with a
+// choice list rebuilt when its button is pressed, the unlock offers of
+// locked choices, and the painting of the chosen make-up into the chick's
+// textures while its tool is dragged over the face.
+//
+// The painting components are the engine's TexturePainter on the body and
+// on the eyebrows. The chick prefab carries none, so the salon adds them
+// (to the objects of `smr` and `eyebrowsObject`) when the scene data does
+// not name them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+class GameObject;
+class Material;
+class Mesh;
+class MeshCollider;
+class SkinnedMeshRenderer;
+class Texture2D;
+class TexturePainter;
+}  // namespace platform
+class MakeUpPallete;
+struct MakeUpChoice;
+
+enum class MakeUpCategory {
+    EyeShadows,
+    Lipstick,
+    Blushes,
+    EyeLiners,
+    Eyebrows,
+    EyeLashes,
+    LipGloss,
+    EyeColor,
+    FacePaint
+};
+
+class MakeUpManager : public platform::Component {
+public:
+    CS_COMPONENT(MakeUpManager)
+    MakeUpManager() { wantsUpdate = false; }
+    // A copy has its own bake target and remembers no routine.
+    MakeUpManager(const MakeUpManager& other);
+
+    using Tex = std::shared_ptr<platform::Texture2D>;
+    using Pallete = std::shared_ptr<MakeUpPallete>;
+    using Obj = platform::Ref<platform::GameObject>;
+
+    Obj canvas;
+    Obj dressesHolder, shirtsHolder;
+    Tex skinTex, lipsMask, lipsPattern;
+    Pallete lipstickPallete;
+    Obj lipstickChoiceTemplate, lipGlossChoiceTemplate;
+    Tex lipGlossTex, eyeShadowsMask;
+    Pallete eyeShadowsPallete;
+    Obj eyeShadowChoiceTemplate;
+    Tex eyeShadowPatternMask, eyeShadowPattern, blushesMask;
+    Pallete blushesPallete;
+    Obj blushChoiceTemplate;
+    Tex eyeLinersMask;
+    Pallete eyeLinersPallete;
+    Obj eyeLinerChoiceTemplate;
+    Pallete eyeLashesPallete;
+    Obj eyeLashChoiceTemplate;
+    Pallete facePaintPallete;
+    Obj facePaintChoiceTemplate;
+    Tex facePaintMask;
+    platform::Ref<platform::TexturePainter> chickBody, eyebrows;
+    Pallete eyeBrowsPallete;
+    Obj eyebrowChoiceTemplate;
+    Pallete eyeColorPallete;
+    Obj eyeColorChoice, eyesObject, makeUpRemover;
+    platform::Ref<platform::SkinnedMeshRenderer> smr;
+    platform::Ref<platform::MeshCollider> collider;
+    std::shared_ptr<platform::Mesh> bakedMesh;
+    Obj categoryScroll, selectionScroll, scrollHolder;
+    bool blipstick = false, bfpaint = false, blash = false, bliner = false, beyeshadow = false, beyebrow = false,
+         bgloss = false;
+    platform::Coroutine coro;
+    // Where the eyebrow painter goes when the scene names none.
+    Obj eyebrowsObject;
+
+    void Reflect(platform::Fields& f) override;
+    void Awake() override;
+    void Start() override;
+
+    // ---- categories and lists ----
+    void OpenEyeShadowsCategory();
+    void OpenLipsCategory();
+    void OpenBlushesCategory();
+    void OpenEyeLinersCategory();
+    void OpenEyebrowsCategory();
+    void OpenEyeLashesCategory();
+    void OpenLipGlossCategory();
+    void OpenEyeColorCategory();
+    void OpenFacePaintCategory();
+    void CleanScroll();
+    void DeselectCategories();
+    void DeselectChoices();
+    // The coin offer's text of a category (each words it its own way).
+    static std::string CoinOfferText(MakeUpCategory category, int price);
+
+    // ---- applying make-up ----
+    void SetEyeShadow(platform::Color c, Obj raySource);
+    void SetLipstick(platform::Color c, Obj raySource);
+    void SetEyeLiner(platform::Color c, Obj raySource);
+    void SetLipGloss(Obj raySource);
+    void SetFacePaint(Tex maskTex, Obj raySource);
+    void SetMakeUpRemover(Tex mask);
+    void SetBlush(platform::Color c, Obj raySource);
+    void SetEyeBrow(Tex tex, Obj raySource);
+    void SetEyeLash(int index, Tex tex);
+    void ChooseEyeColor(Tex tex);
+    static Tex combineTex(const Tex& fitToTexture, const Tex& texToFit, const Tex& maskTex);
+    void CloseEyes();
+    void OpenEyes();
+    void UpdateMesh();
+    void SetPaintLips();
+    void NextClicked();
+    void LoadDressUpChoices();
+
+private:
+    struct CategoryInfo;
+    static const CategoryInfo& Info(MakeUpCategory category);
+    void Open(MakeUpCategory category);
+    void PrepareOpening(MakeUpCategory category);
+    platform::Routine OpenCategoryC(MakeUpCategory category);
+    void BuildList(MakeUpCategory category);
+    platform::GameObject* AddChoice(const Obj& templ, bool keepWorld);
+    void AddRemover(MakeUpCategory category);
+    void AddLipGloss();
+    void FillLook(MakeUpCategory category, platform::GameObject* choice, const MakeUpChoice& entry);
+    void OnChoiceTapped(MakeUpCategory category, int index, Obj choice);
+    void UseEntry(MakeUpCategory category, int index, platform::GameObject* choice);
+    void OfferUnlock(MakeUpCategory category, int index, Obj choice);
+    void OnRemoverTapped(MakeUpCategory category, Obj remover);
+
+    platform::Routine SetEyeShadowC(platform::Color c, Obj raySource);
+    platform::Routine SetLipstickC(platform::Color c, Obj raySource);
+    platform::Routine SetEyeLinerC(platform::Color c, Obj raySource);
+    platform::Routine SetLipGlossC(Obj raySource);
+    platform::Routine SetFacePaintC(Tex maskTex, Obj raySource);
+    platform::Routine SetMakeUpRemoverC(Tex mask);
+    platform::Routine closeEyesC();
+    platform::Routine openEyesC();
+
+    // The body painter's tool tip (lipstick keeps the old one when given none).
+    void Ray(platform::TexturePainter& painter, const Obj& raySource, bool keepWhenNone = false);
+    void RayFromRemover(const Obj& remover);
+    void Count(bool& flag);
+    void ShowHint(const char* hint);
+    void PlayClick();
+    Tex CurrentBodyTexture() const;
+    platform::TexturePainter& Body() const;
+    platform::TexturePainter& Brows() const;
+    void SetBodyCollider(bool on);
+    void SetPaintingToMask();
+    platform::GameObject* SelectionChild(int index) const;
+};
