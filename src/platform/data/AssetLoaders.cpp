@@ -189,6 +189,23 @@ void AssetLoaders::ClearCache() {
     S().checked.clear();
 }
 
+int AssetLoaders::UnloadUnusedAssets() {
+    int dropped = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = S().cache.begin(); it != S().cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = S().cache.erase(it);
+                ++dropped;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return dropped;
+}
+
 void AssetLoaders::ClearLoaders() {
     ClearCache();
     S().loaders.clear();

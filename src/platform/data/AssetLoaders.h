@@ -105,6 +105,10 @@ public:
 
     // Forgets the loaded assets (tests; files changed on disk).
     static void ClearCache();
+    // Drops every loaded asset that nothing outside the cache refers to any
+    // more (over and over, so that a released material frees its pictures
+    // too). Returns how many were dropped.
+    static int UnloadUnusedAssets();
     // Forgets the loaders too (tests).
     static void ClearLoaders();
 

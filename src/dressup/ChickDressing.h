@@ -1,0 +1,42 @@
+#pragma once
+// Dressing the chick model from the shared state. Every character scene's
+// controller dresses its copy of the chick when its scene starts; the salons
+// then change single pieces. A piece is worn by showing child `indexOfMesh`
+// of its holder and giving that child's renderer the entry's material.
+//
+// The make-up salon and the photo shoot dress their chick with the same
+// routines (DressUpperBody / DressFull, ApplyMakeUp, PlaceHair).
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "shell/Outfit.h"
+
+class ChickDressing {
+public:
+    using Holder = platform::Ref<platform::GameObject>;
+
+    struct Holders {
+        Holder dresses, pants, skirts, shirts, shoes;
+    };
+
+    // Shows child `item.indexOfMesh` of `holder` and sets its renderer's
+    // material 0 to `item.material` (a piece without a material keeps the
+    // one it has). A missing holder or child is a scene error.
+    static void Wear(platform::GameObject* holder, const DressUpItem& item);
+    // Hides every child of `holder` (their own flags; the holder stays as it is).
+    static void HideChildren(platform::GameObject* holder);
+    // Whether some child's own active flag is on, whatever the holder's.
+    static bool AnyChildShown(platform::GameObject* holder);
+    // Hides every child, then wears `item`.
+    static void WearOnly(platform::GameObject* holder, const DressUpItem& item);
+
+    // The whole chick (stylist, like/dislike, photo shoot): the pieces of
+    // the outfit's type and the shoes. An empty outfit changes nothing.
+    static void DressFull(const Holders& holders, const Outfit* outfit);
+    // The upper body (make-up and hair salons): the dress, or the shirt.
+    // False when the outfit is empty or of an unknown type.
+    static bool DressUpperBody(platform::GameObject* dresses, platform::GameObject* shirts, const Outfit* outfit);
+    // The make-up painted in the make-up salon, each only when it is set.
+    static void ApplyMakeUp(platform::GameObject* body, platform::GameObject* eyebrows, platform::GameObject* eyes);
+    // The chosen hair, when there is one (else the holder stays as it is).
+    static void PlaceHair(platform::GameObject* hairHolder, const DressUpItemRef& hair);
+};

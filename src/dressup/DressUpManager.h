@@ -1,0 +1,88 @@
+#pragma once
+// The dress-up salon ("DressUp"): five garment categories, one choice list
+// rebuilt per category, garment changes under the outfit-type rules with
+// their effects and counters, and the hire-stylist button.
+#include <memory>
+#include <string>
+
+#include "dressup/ChoiceList.h"
+#include "platform/core/Component.h"
+#include "shell/Category.h"
+
+class DressUpManager : public platform::Component {
+public:
+    CS_COMPONENT(DressUpManager)
+    DressUpManager() { wantsUpdate = false; }
+
+    // The live controller (process-wide); a second copy destroys itself.
+    static DressUpManager* Instance() { return instance_.get(); }
+
+    std::shared_ptr<Category> dressesCategoryData, pantsCategoryData, skirtsCategoryData, shirtsCategoryData,
+        shoesCategoryData;
+    platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder;
+    platform::Ref<platform::GameObject> fullParticle, pantsAndSkirtParticle, shirtParticle, shoesParticle;
+
+    // Found when the scene starts.
+    platform::Ref<platform::GameObject> canvas, selectionScroll, categoryScroll, scrollHolder;
+
+    // Per visit.
+    bool bDress = false, bShoes = false, bSkirt = false, bPants = false, bShirt = false;
+    int itemsChanged = 0;
+
+    void Reflect(platform::Fields& f) override;
+    void Awake() override;
+    void Start() override;
+
+    void OpenDressesCategory();
+    void OpenPantsCategory();
+    void OpenSkirtsCategory();
+    void OpenShirtsCategory();
+    void OpenShoesCategory();
+    void CleanScroll();
+    void DeselectCategories();
+    void DeselectChoices();
+
+    void ChangeDress(const DressUpItemRef& dress);
+    void ChangePants(const DressUpItemRef& pants);
+    void ChangeSkirt(const DressUpItemRef& skirt);
+    void ChangeShirt(const DressUpItemRef& shirt);
+    void ChangeShoes(const DressUpItemRef& shoes);
+
+    void PlayParticle();
+    void PlayPantsSkirtParticle();
+    void PlayShirtParticle();
+    void PlayShoesParticle();
+
+    void HireStylist();
+
+    // The default piece of a catalogue: its first isDefault entry, else entry 0.
+    static DressUpItemRef DefaultPiece(const Category& category);
+
+    static void ResetState() { instance_ = nullptr; }
+
+    enum class Kind { Dresses, Pants, Skirts, Shirts, Shoes };
+
+private:
+    struct KindSpec {
+        std::shared_ptr<Category> DressUpManager::*category;
+        const char* highlight;
+        void (DressUpManager::*change)(const DressUpItemRef&);
+        const char* unlockLog;
+    };
+    static const KindSpec& SpecOf(Kind kind);
+
+    // One opening serves the five category buttons (OpenDressesCategory ...).
+    void OpenCategory(Kind kind);
+    platform::Routine OpenCategoryC(Kind kind);
+    void OnChoiceTapped(Kind kind, int index, const ChoiceList::Choice& choice);
+
+    // The start of every change: click, count, phrase, effect.
+    void BeginChange(void (DressUpManager::*effect)());
+    // Sets `flag` (+1 when it was clear) and clears `cleared` (-1 each that was set).
+    static void Count(bool& flag, std::initializer_list<bool*> cleared);
+    // Wears the catalogue's default piece in `holder` and returns it.
+    static DressUpItemRef WearDefault(const Category& category, platform::GameObject* holder);
+    static void PlayEffectOf(platform::GameObject* effect);
+
+    static inline platform::Ref<DressUpManager> instance_;
+};

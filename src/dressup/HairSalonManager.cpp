@@ -1,0 +1,86 @@
+#include "dressup/HairSalonManager.h"
+
+#include "dressup/ChickDressing.h"
+#include "dressup/ChoiceTap.h"
+#include "shell/CatalogueAssetTypes.h"
+#include "shell/GlobalVariables.h"
+#include "shell/MenuManager.h"
+#include "shell/SceneObjects.h"
+#include "shell/SoundManager.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kSelectionScroll = "HairSalon/ScrollHolder/CategoryScrollView/Viewport/Content";
+
+GameObject* Need(const Ref<GameObject>& ref, const char* what) {
+    if (!ref) throw SceneError(std::string("There is no '") + what + "' game object on the scene!");
+    return ref.get();
+}
+
+}  // namespace
+
+void HairSalonManager::Reflect(Fields& f) {
+    f.Field("hairCategoryData", hairCategoryData);
+    f.Field("hairHolder", hairHolder);
+    f.Field("dressesHolder", dressesHolder);
+    f.Field("shirtsHolder", shirtsHolder);
+    f.Field("chickBody", chickBody);
+    f.Field("chickEyebrows", chickEyebrows);
+    f.Field("chickEyes", chickEyes);
+}
+
+void HairSalonManager::Start() {
+    if (!hairCategoryData) throw SceneError("There is no hair catalogue on the scene!");
+    hairCategoryData->LoadUnlocked();
+    canvas = SceneObjects::Canvas();
+    selectionScroll = SceneObjects::UnderCanvas(kSelectionScroll);
+    OpenHairCategory();
+    LoadDressUpChoices();
+    LoadHair();
+}
+
+void HairSalonManager::OpenHairCategory() {
+    DeselectChoices();
+    Ref<HairSalonManager> self(this);
+    ChoiceList::Build(Need(selectionScroll, kSelectionScroll), *hairCategoryData,
+                      [self](int index, const ChoiceList::Choice& choice) {
+                          if (HairSalonManager* m = self.get()) m->OnChoiceTapped(index, choice);
+                      });
+}
+
+void HairSalonManager::OnChoiceTapped(int index, const ChoiceList::Choice& choice) {
+    ChoiceTap::Variant variant;
+    variant.coinOfferPrefix = "解锁花费";
+    variant.coinsMarkFirst = true;
+    Ref<HairSalonManager> self(this);
+    ChoiceTap::Handle(hairCategoryData, index, choice, selectionScroll,
+                      *SceneObjects::ComponentOf<MenuManager>(Need(canvas, "Canvas")),
+                      [self](const DressUpItemRef& hair) {
+                          if (HairSalonManager* m = self.get()) m->ChangeHair(hair);
+                      },
+                      variant);
+}
+
+void HairSalonManager::DeselectChoices() { ChoiceList::Deselect(Need(selectionScroll, kSelectionScroll)); }
+
+void HairSalonManager::ChangeHair(const DressUpItemRef& hair) {
+    GameObject* holder = Need(hairHolder, "hairHolder");
+    ChickDressing::HideChildren(holder);
+    holder->SetActive(true);
+    if (!GlobalVariables::chosenHair) ++GlobalVariables::itemsUsed;
+    GlobalVariables::chosenHair = hair;
+    ChickDressing::Wear(holder, *hair);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
+}
+
+void HairSalonManager::LoadHair() { ChickDressing::PlaceHair(Need(hairHolder, "hairHolder"), GlobalVariables::chosenHair); }
+
+void HairSalonManager::LoadDressUpChoices() {
+    // The upper-body dressing; an empty outfit or unknown type still gets the make-up.
+    ChickDressing::DressUpperBody(Need(dressesHolder, "dressesHolder"), Need(shirtsHolder, "shirtsHolder"),
+                                  GlobalVariables::currentOutfit.get());
+    ChickDressing::ApplyMakeUp(Need(chickBody, "chickBody"), Need(chickEyebrows, "chickEyebrows"),
+                               Need(chickEyes, "chickEyes"));
+}

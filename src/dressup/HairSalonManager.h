@@ -1,0 +1,33 @@
+#pragma once
+// The hair salon ("HairSalon"): the chick dressed as the player left it, the
+// chosen hair on, and one list of hair styles built when the scene starts.
+#include <memory>
+
+#include "dressup/ChoiceList.h"
+#include "platform/core/Component.h"
+#include "shell/Category.h"
+
+class HairSalonManager : public platform::Component {
+public:
+    CS_COMPONENT(HairSalonManager)
+    HairSalonManager() { wantsUpdate = false; }
+
+    std::shared_ptr<Category> hairCategoryData;
+    platform::Ref<platform::GameObject> hairHolder;
+    platform::Ref<platform::GameObject> dressesHolder, shirtsHolder, chickBody, chickEyebrows, chickEyes;
+
+    // Found when the scene starts.
+    platform::Ref<platform::GameObject> canvas, selectionScroll;
+
+    void Reflect(platform::Fields& f) override;
+    void Start() override;
+
+    void OpenHairCategory();
+    void DeselectChoices();
+    void ChangeHair(const DressUpItemRef& hair);
+    void LoadHair();
+    void LoadDressUpChoices();
+
+private:
+    void OnChoiceTapped(int index, const ChoiceList::Choice& choice);
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The hired stylist ("HireStylist"): draws a random outfit (the proposal)
+// while the chick still wears the player's own; the bag leads to the
+// like/dislike choice, the back button to the salon the stylist came from.
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "shell/Category.h"
+
+class StylistManager : public platform::Component {
+public:
+    CS_COMPONENT(StylistManager)
+    StylistManager() { wantsUpdate = false; }
+
+    std::shared_ptr<Category> dressesCategory, pantsCategory, shirtCategory, shoesCategory, skirtsCategory;
+    platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder,
+        hairHolder;
+    platform::Ref<platform::GameObject> canvas;
+
+    // The salon the stylist was hired from (process-wide).
+    static inline std::string scenecameFrom;
+
+    void Reflect(platform::Fields& f) override;
+    void Start() override;
+
+    void GenerateOutfit();
+    void LoadDressUpChoices();
+    void BagClicked();
+
+    // The back button's label for a salon, or null for any other scene.
+    static const char* BackLabel(const std::string& salon);
+
+    static void ResetState() { scenecameFrom.clear(); }
+
+private:
+    static DressUpItemRef RandomEntry(const Category& category);
+    // Drops the catalogues a proposal of this type cannot use and frees
+    // what nothing else refers to.
+    void ReleaseUnneeded(std::initializer_list<std::shared_ptr<Category>*> unneeded);
+    void GoBack();
+};
