@@ -647,7 +647,12 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
     bool allOpaque = true;
     for (int i = 0; i < n; ++i) {
         const RenderVertex& s = v[i];
-        sv[static_cast<size_t>(i)] = {{s.position.x + shift.x, th - (s.position.y + shift.y)},
+        float x = s.position.x + shift.x, y = th - (s.position.y + shift.y);
+        // SDL's software renderer blits a triangle pair that forms a rectangle
+        // with truncated edges, which leaves unpainted columns between cells
+        // at fractional positions; whole pixels make neighbours meet.
+        if (software_) x = std::round(x), y = std::round(y);
+        sv[static_cast<size_t>(i)] = {{x, y},
                                       {Quantise(s.color.r), Quantise(s.color.g), Quantise(s.color.b), Quantise(s.color.a)},
                                       {s.uv.x, 1.0f - s.uv.y}};
         allOpaque &= s.color.a >= 1;

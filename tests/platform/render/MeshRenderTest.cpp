@@ -65,6 +65,22 @@ TEST_F(MeshRenderTest, TexturedMeshFollowsItsUVs) {
     }
 }
 
+TEST_F(MeshRenderTest, NeighbouringCellsMeetWithoutSeams) {
+    // SDL blits a textured triangle pair that forms a rectangle, truncating its
+    // edges: cells with fractional edges would leave a column unpainted.
+    auto white = Solid(4, 4, {1, 1, 1, 1});
+    auto V = [](float x, float y, float u, float v) { return RenderVertex{{x, y}, Color::white(), {u, v}}; };
+    RenderVertex v[] = {V(126.9f, 463.4f, 0, 1), V(196.2f, 463.4f, 0.5f, 1), V(196.2f, 373.4f, 0.5f, 0),
+                        V(126.9f, 373.4f, 0, 0),  V(207.7f, 463.4f, 1, 1),    V(207.7f, 373.4f, 1, 0)};
+    const int idx[] = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2};
+    backend->DrawGeometry(white.get(), v, 6, idx, 12);
+    Texture2D row(76, 1);
+    backend->ReadPixels({129, 400, 76, 1}, row, 0, 0);
+    int gaps = 0;
+    for (const Color& c : row.GetPixels()) gaps += c.r < 0.9f;
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST_F(MeshRenderTest, AnUnchangedMeshIsDrawnFromItsCachedPictureAndRedrawnWhenItChanges) {
     GameObject* go = MeshObject(Grid(4, true), Halves());
     for (int i = 0; i < 3; ++i) RenderSystem::RenderFrame();
@@ -91,7 +107,7 @@ TEST_F(MeshRenderTest, PaintingTheTextureOfACachedMeshRedrawsOnlyThePaintedPart)
     EXPECT_EQ(backend->stats.partialMeshUpdates, 1);
     EXPECT_COLOR_NEAR(WorldPixel({-0.5f, -0.5f, 0}), Color(0, 1, 0));
     EXPECT_COLOR_NEAR(WorldPixel({-0.1f, -0.5f, 0}), Color(1, 0, 0));
-    EXPECT_COLOR_NEAR(WorldPixel({0.5f, 0.5f, 0}), Color(0, 0, 1));
+    EXPECT_COLOR_NEAR(WorldPixel({0.3f, 0.3f, 0}), Color(0, 0, 1));
     EXPECT_COLOR_NEAR(WorldPixel({0.9f, 0.9f, 0}), Color(0, 0, 0));
     // Two changes between frames are both taken.
     auto dab = [&](int x0, int y0, Color c) {
