@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "contest/ContestTypes.h"
+#include "game/GameStateReport.h"
 #include "dressup/DressUpTypes.h"
 #include "makeup/MakeUpTypes.h"
 #include "shell/ShellTypes.h"
@@ -13,4 +14,5 @@ void RegisterGameTypes() {
     RegisterContestTypes();
     RegisterDressUpTypes();
     RegisterMakeUpTypes();
+    GameStateReport::Install();
 }

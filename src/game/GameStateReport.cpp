@@ -1,0 +1,120 @@
+#include "game/GameStateReport.h"
+
+#include <vector>
+
+#include "platform/app/Driver.h"
+#include "platform/data/JsonRecords.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture2D.h"
+#include "shell/GameBalance.h"
+#include "shell/GlobalVariables.h"
+
+using namespace platform;
+
+namespace {
+// One worn entry: where it sits in its holder and which picture it shows.
+struct GarmentReport {
+    bool set = false;
+    int indexOfMesh = -1;
+    std::string material;
+    void Reflect(Fields& f) {
+        f.Field("set", set);
+        f.Field("indexOfMesh", indexOfMesh);
+        f.Field("material", material);
+    }
+    static GarmentReport Of(const DressUpItemRef& item) {
+        GarmentReport r;
+        if (!item) return r;
+        r.set = true;
+        r.indexOfMesh = item->indexOfMesh;
+        if (item->material) r.material = item->material->path.empty() ? item->material->name : item->material->path;
+        return r;
+    }
+};
+
+struct OutfitReport {
+    bool set = false;
+    std::string type;
+    GarmentReport dress, shoes, skirt, pants, shirt;
+    void Reflect(Fields& f) {
+        f.Field("set", set);
+        f.Field("type", type);
+        f.Field("dress", dress);
+        f.Field("shoes", shoes);
+        f.Field("skirt", skirt);
+        f.Field("pants", pants);
+        f.Field("shirt", shirt);
+    }
+    static OutfitReport Of(const OutfitRef& o) {
+        OutfitReport r;
+        if (!o) return r;
+        r.set = true;
+        static const char* names[] = {"Dress", "PantsAndShirt", "SkirtAndShirt"};
+        int t = static_cast<int>(o->type);
+        r.type = t >= 0 && t < 3 ? names[t] : std::to_string(t);
+        r.dress = GarmentReport::Of(o->dress);
+        r.shoes = GarmentReport::Of(o->shoes);
+        r.skirt = GarmentReport::Of(o->skirt);
+        r.pants = GarmentReport::Of(o->pants);
+        r.shirt = GarmentReport::Of(o->shirt);
+        return r;
+    }
+};
+
+struct StateReport {
+    int coins = 0;
+    int itemsUsed = 0;
+    std::string outfitType;
+    bool currentIsDefault = false;
+    bool currentIsStylist = false;
+    OutfitReport currentOutfit, stylistOutfit;
+    GarmentReport chosenHair;
+    bool makeUpSkinTex = false, eyebrowTex = false, eyeLashMaterial = false, eyesTexture = false;
+    bool shootingLocation = false, girlTex = false;
+    int girlTexWidth = 0, girlTexHeight = 0;
+    void Reflect(Fields& f) {
+        f.Field("coins", coins);
+        f.Field("itemsUsed", itemsUsed);
+        f.Field("outfitType", outfitType);
+        f.Field("currentIsDefault", currentIsDefault);
+        f.Field("currentIsStylist", currentIsStylist);
+        f.Field("currentOutfit", currentOutfit);
+        f.Field("stylistOutfit", stylistOutfit);
+        f.Field("chosenHair", chosenHair);
+        f.Field("makeUpSkinTex", makeUpSkinTex);
+        f.Field("eyebrowTex", eyebrowTex);
+        f.Field("eyeLashMaterial", eyeLashMaterial);
+        f.Field("eyesTexture", eyesTexture);
+        f.Field("shootingLocation", shootingLocation);
+        f.Field("girlTex", girlTex);
+        f.Field("girlTexWidth", girlTexWidth);
+        f.Field("girlTexHeight", girlTexHeight);
+    }
+};
+}  // namespace
+
+std::string GameStateReport::ToJsonText() {
+    using G = GlobalVariables;
+    StateReport r;
+    r.coins = GameBalance::currentCoins;
+    r.itemsUsed = G::itemsUsed;
+    r.outfitType = OutfitReport::Of(std::make_shared<Outfit>(G::outfitType)).type;
+    r.currentIsDefault = G::currentOutfit && G::currentOutfit == G::sdefaultOutfit;
+    r.currentIsStylist = G::currentOutfit && G::currentOutfit == G::stylistOutfit;
+    r.currentOutfit = OutfitReport::Of(G::currentOutfit);
+    r.stylistOutfit = OutfitReport::Of(G::stylistOutfit);
+    r.chosenHair = GarmentReport::Of(G::chosenHair);
+    r.makeUpSkinTex = G::makeUpSkinTex != nullptr;
+    r.eyebrowTex = G::eyebrowTex != nullptr;
+    r.eyeLashMaterial = G::eyeLashMaterial != nullptr;
+    r.eyesTexture = G::eyesTexture != nullptr;
+    r.shootingLocation = G::shootingLocation != nullptr;
+    r.girlTex = G::girlTex != nullptr;
+    if (G::girlTex) {
+        r.girlTexWidth = G::girlTex->width();
+        r.girlTexHeight = G::girlTex->height();
+    }
+    return JsonRecords::ToJsonText(r);
+}
+
+void GameStateReport::Install() { Driver::SetStateProvider(&GameStateReport::ToJsonText); }
