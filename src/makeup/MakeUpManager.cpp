@@ -179,6 +179,33 @@ void MakeUpManager::Reflect(Fields& f) {
     f.Field("beyebrow", beyebrow);
     f.Field("bgloss", bgloss);
     f.Field("eyebrowsObject", eyebrowsObject);
+    if (!f.IsReading()) {
+        MadeUp madeUp = Report();
+        f.Field("madeUp", madeUp);
+    }
+}
+
+void MakeUpManager::MadeUp::Reflect(Fields& f) {
+    f.Field("lips", lips);
+    f.Field("eyeShadows", eyeShadows);
+    f.Field("blushes", blushes);
+    f.Field("eyeLiners", eyeLiners);
+    f.Field("facePaint", facePaint);
+    f.Field("eyesClosed", eyesClosed);
+}
+
+MakeUpManager::MadeUp MakeUpManager::Report() const {
+    MadeUp r;
+    if (smr) r.eyesClosed = smr->GetBlendShapeWeight(1);
+    Tex now = chickBody ? chickBody->drawingTexture() : nullptr;
+    if (!now || !skinTex) return r;
+    auto count = [&](const Tex& mask) { return mask ? MakeUpPictures::CountChanged(*now, *skinTex, *mask) : 0; };
+    r.lips = count(lipsMask);
+    r.eyeShadows = count(eyeShadowsMask);
+    r.blushes = count(blushesMask);
+    r.eyeLiners = count(eyeLinersMask);
+    r.facePaint = count(facePaintMask);
+    return r;
 }
 
 // ---- creation and scene start -------------------------------------------------

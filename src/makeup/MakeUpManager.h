@@ -85,6 +85,15 @@ public:
     // Where the eyebrow painter goes when the scene names none.
     Obj eyebrowsObject;
 
+    // Read-only report for the driver and tests (`get MakeUpManager
+    // MakeUpManager`): texels of each region that differ from the clean skin.
+    struct MadeUp {
+        int lips = 0, eyeShadows = 0, blushes = 0, eyeLiners = 0, facePaint = 0;
+        float eyesClosed = 0;  // weight of the eye-closing blend shape
+        void Reflect(platform::Fields& f);
+    };
+    MadeUp Report() const;
+
     void Reflect(platform::Fields& f) override;
     void Awake() override;
     void Start() override;

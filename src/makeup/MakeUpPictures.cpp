@@ -128,3 +128,14 @@ std::shared_ptr<Texture2D> MakeUpPictures::LipstickPicture(const Texture2D& patt
     out->Apply();
     return out;
 }
+
+int MakeUpPictures::CountChanged(const Texture2D& now, const Texture2D& clean, const Texture2D& regionMask) {
+    if (now.width() != clean.width() || now.height() != clean.height() || now.width() != regionMask.width() ||
+        now.height() != regionMask.height())
+        return 0;
+    const std::vector<Color32> a = Pixels32(now), b = Pixels32(clean), m = Pixels32(regionMask);
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (m[i].a == 0 && !(a[i] == b[i])) ++changed;
+    return changed;
+}

@@ -37,4 +37,9 @@ public:
     // One pixel of it, with the exact arithmetic the picture uses.
     static platform::Color LipstickPixel(platform::Color p, platform::Color c);
     static float LipstickLightness(platform::Color p);
+
+    // Texels of the region (mask alpha exactly 0) where `now` differs from
+    // `clean`: how much make-up a region carries.
+    static int CountChanged(const platform::Texture2D& now, const platform::Texture2D& clean,
+                            const platform::Texture2D& regionMask);
 };
