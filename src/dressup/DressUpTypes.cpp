@@ -4,6 +4,7 @@
 #include "dressup/DressUpManager.h"
 #include "dressup/HairSalonManager.h"
 #include "dressup/LikeDislikeManager.h"
+#include "dressup/SceneStartCalls.h"
 #include "dressup/StylistManager.h"
 #include "platform/core/Registry.h"
 
@@ -49,6 +50,7 @@ void RegisterHairAndStylist() {
 
 void RegisterDressUpTypes() {
     Registry::RegisterComponent<BodyUnderlay>("BodyUnderlay");
+    Registry::RegisterComponent<SceneStartCalls>("SceneStartCalls");
     RegisterDressUpSalon();
     RegisterHairAndStylist();
 }
