@@ -5,6 +5,7 @@
 #include "dressup/ChoiceTap.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "shell/CatalogueAssetTypes.h"
 #include "shell/GlobalVariables.h"
@@ -163,7 +164,10 @@ void DressUpManager::BeginChange(void (DressUpManager::*effect)()) {
     SoundManager* sound = SoundManager::Instance();
     if (sound) sound->Play_DressUpButtonClick();
     ++itemsChanged;
-    if (itemsChanged % 5 == 0 && sound) sound->Play_RandomPhrase();
+    if (itemsChanged % 5 == 0 && sound) {
+        Debug::Log("Dress-up phrase after change " + std::to_string(itemsChanged));
+        sound->Play_RandomPhrase();
+    }
     (this->*effect)();
 }
 

@@ -140,8 +140,25 @@ def background(sprite):
             "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": -10}]}
 
 
-def chick(position, scale):
-    return {"prefab": "prefabs/Chick.json", "position": [position[0], position[1], 0], "scale": [scale, scale, 1]}
+def chick(position, scale, overrides=None):
+    c = {"prefab": "prefabs/Chick.json", "position": [position[0], position[1], 0], "scale": [scale, scale, 1]}
+    if overrides:
+        c["overrides"] = overrides
+    return c
+
+
+# The dress-up salon shows the chick in the rose dress when it opens (the
+# salon does not dress it from the shared outfit): no pants or shirt shown,
+# so the first pants or skirt bring the default shirt.
+IN_ROSE_DRESS = {
+    "grp_CHICK_CTRL/Dresses": {"active": True},
+    "grp_CHICK_CTRL/Dresses/dress_00": {"active": True},
+    "grp_CHICK_CTRL/Dresses/dress_00#SkinnedMeshRenderer": {"materials": ["catalogues/materials/dress_00.json"]},
+    "grp_CHICK_CTRL/Pants": {"active": False},
+    "grp_CHICK_CTRL/Pants/pants_00": {"active": False},
+    "grp_CHICK_CTRL/Shirts": {"active": False},
+    "grp_CHICK_CTRL/Shirts/shirt_00": {"active": False},
+}
 
 
 CHICK = "@chick_dressUp/grp_CHICK_CTRL/"
@@ -278,7 +295,7 @@ def dressup_scene():
          "shirtParticle": "@shirtParticle", "shoesParticle": "@shoesParticle"},
         {"type": "SceneStartCalls", "onStart": [call(ctrl, "OpenDressesCategory")]}]}
     write("DressUp", "The dress-up salon: five garment categories, the choice grid, the chick in full, the stylist.",
-          [camera("#F3E8FF"), background("art/backgrounds/dressup_salon.svg"), chick(chick_pos, s),
+          [camera("#F3E8FF"), background("art/backgrounds/dressup_salon.svg"), chick(chick_pos, s, IN_ROSE_DRESS),
            *dressup_particles(chick_pos, s), manager, canvas])
 
 
