@@ -5,6 +5,7 @@
 #include "game/GameStateReport.h"
 #include "dressup/DressUpTypes.h"
 #include "makeup/MakeUpTypes.h"
+#include "photo/PhotoTypes.h"
 #include "shell/ShellTypes.h"
 
 // One line per subsystem; keep the shell first (the others use its assets).
@@ -14,5 +15,6 @@ void RegisterGameTypes() {
     RegisterContestTypes();
     RegisterDressUpTypes();
     RegisterMakeUpTypes();
+    RegisterPhotoTypes();
     GameStateReport::Install();
 }
