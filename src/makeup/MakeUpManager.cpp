@@ -679,7 +679,11 @@ Routine MakeUpManager::SetMakeUpRemoverC(Tex mask) {
 void MakeUpManager::SetBlush(Color c, Obj raySource) {
     TexturePainter& body = Body();
     body.SetDrawingMask(blushesMask);
-    body.SetVectorBrush(BrushShape::Circle, 10, 10, c, nullptr, true, false, true, true);
+    // A soft brush that blends towards the colour by its alpha on every pass
+    // (rubbing longer gives deeper cheeks). Adding the colour instead, as a
+    // blush would on pale skin, only lightens the chick's yellow towards
+    // white: its red is full already and its green nearly so.
+    body.SetVectorBrush(BrushShape::Circle, 10, 10, c, nullptr, false, false, true, true);
     body.connectStrokes = true;
     Ray(body, raySource);
     body.EnableDrawing();
