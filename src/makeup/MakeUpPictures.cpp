@@ -21,15 +21,25 @@ const std::array<float, 256>& ByteFloats() {
     return table;
 }
 
-uint8_t Quantise(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// round(clamp01(v) * 255) exactly as the engine quantises, without a library
+// call per channel: for 0 <= x <= 255 the fraction x - floor(x) is exact.
+uint8_t Quantise(float v) {
+    const float x = Mathf::Clamp01(v) * 255.0f;
+    const int i = static_cast<int>(x);
+    return static_cast<uint8_t>(x - static_cast<float>(i) >= 0.5f ? i + 1 : i);
+}
+
+Color32 Quantise(const Color& c) { return {Quantise(c.r), Quantise(c.g), Quantise(c.b), Quantise(c.a)}; }
 
 // An RGBA32 copy of any texture (the fast path copies the bytes).
 std::shared_ptr<Texture2D> Rgba32Copy(const Texture2D& source) {
+    if (source.format() == TextureFormat::RGBA32) {
+        auto out = std::make_shared<Texture2D>(source);  // one pass over the bytes
+        out->vectorSource = nullptr;
+        return out;
+    }
     auto out = std::make_shared<Texture2D>(source.width(), source.height(), TextureFormat::RGBA32, false);
-    if (source.format() == TextureFormat::RGBA32)
-        std::memcpy(out->Raw32(), source.Raw32(), static_cast<size_t>(source.width()) * source.height() * 4);
-    else
-        out->SetPixels32(source.GetPixels32());
+    out->SetPixels32(source.GetPixels32());
     out->name = source.name;
     return out;
 }
@@ -99,7 +109,7 @@ void MakeUpPictures::WriteEyeShadowPicture(const Texture2D& pattern, Color c, Te
     if (out.width() != pattern.width() || out.height() != pattern.height() || out.format() != TextureFormat::RGBA32)
         out.Reinitialize(pattern.width(), pattern.height(), TextureFormat::RGBA32);
     const std::vector<Color32> p = Pixels32(pattern);
-    const Color32 tone = Color32::From(c);
+    const Color32 tone = Quantise(c);
     Color32* d = out.Raw32();
     for (size_t i = 0; i < p.size(); ++i) d[i] = {tone.r, tone.g, tone.b, p[i].a};
     out.Apply();
@@ -124,7 +134,7 @@ std::shared_ptr<Texture2D> MakeUpPictures::LipstickPicture(const Texture2D& patt
     auto out = std::make_shared<Texture2D>(pattern.width(), pattern.height(), TextureFormat::RGBA32, false);
     const std::vector<Color32> p = Pixels32(pattern);
     Color32* d = out->Raw32();
-    for (size_t i = 0; i < p.size(); ++i) d[i] = Color32::From(LipstickPixel(p[i].ToColor(), c));
+    for (size_t i = 0; i < p.size(); ++i) d[i] = Quantise(LipstickPixel(p[i].ToColor(), c));
     out->Apply();
     return out;
 }

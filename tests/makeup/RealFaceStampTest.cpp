@@ -55,4 +55,30 @@ TEST_F(RealFaceStampTest, AnEyeShadowStampStaysInItsRegion) {
     EXPECT_GT(changed, 2000);
 }
 
+TEST_F(RealFaceStampTest, PicturesQuantiseExactlyAsTheEngineDoes) {
+    auto pattern = Art("art/chick/lips_pattern.png");
+    const Color c{0.843f, 0.149f, 0.239f, 1};
+    auto picture = MakeUpPictures::LipstickPicture(*pattern, c);
+    for (int i = 0; i < pattern->width() * pattern->height(); ++i)
+        ASSERT_EQ(picture->Raw32()[i], Color32::From(MakeUpPictures::LipstickPixel(pattern->Raw32()[i].ToColor(), c)))
+            << "pixel " << i;
+}
+
+TEST_F(RealFaceStampTest, TheBlendMatchesTheFloatFormulaForEveryStampByteAndAlpha) {
+    for (int base : {0, 77, 216, 255}) {
+        Texture2D b(256, 256), stamp(256, 256), mask(256, 256);
+        for (int i = 0; i < 256 * 256; ++i) {
+            b.Raw32()[i] = {static_cast<uint8_t>(base), 0, 0, 255};
+            stamp.Raw32()[i] = {static_cast<uint8_t>(i % 256), 0, 0, static_cast<uint8_t>(i / 256)};
+            mask.Raw32()[i] = {0, 0, 0, 0};
+        }
+        auto out = MakeUpPictures::combineTex(b, stamp, mask);
+        for (int i = 0; i < 256 * 256; ++i) {
+            const Color s = stamp.Raw32()[i].ToColor(), d = b.Raw32()[i].ToColor();
+            const Color32 expected = Color32::From({s.r * s.a + d.r * (1 - s.a), 0, 0, 1});
+            ASSERT_EQ(out->Raw32()[i].r, expected.r) << "base " << base << " pixel " << i;
+        }
+    }
+}
+
 }  // namespace
