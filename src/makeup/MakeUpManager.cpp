@@ -284,6 +284,9 @@ void MakeUpManager::PrepareOpening(MakeUpCategory category) {
             break;
         case C::Blushes:
             OpenEyes();
+            // After the eyebrows (which switch it off) blush strokes would
+            // reach nothing without it.
+            SetBodyCollider(true);
             break;
         case C::EyeLiners:
             SetBodyCollider(true);
@@ -322,7 +325,12 @@ void MakeUpManager::PrepareOpening(MakeUpCategory category) {
 
 void MakeUpManager::Open(MakeUpCategory category) {
     PrepareOpening(category);
+    // The openings not held in `coro` (blushes, eyebrows, lip gloss) are
+    // cancelled by the next opening too, so two quick presses never build
+    // two lists into one content.
+    if (lastOpening_) StopCoroutine(lastOpening_);
     Coroutine routine = StartCoroutine(OpenCategoryC(category));
+    lastOpening_ = routine;
     if (Info(category).remembered) coro = routine;
     ClientIdeSystem::Control(ClientIde::Native, "101");
 }

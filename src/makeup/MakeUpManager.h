@@ -170,4 +170,6 @@ private:
     void SetBodyCollider(bool on);
     void SetPaintingToMask();
     platform::GameObject* SelectionChild(int index) const;
+
+    platform::Coroutine lastOpening_;
 };
