@@ -3,6 +3,7 @@
 #include "platform/core/Registry.h"
 #include "platform/data/AssetLoaders.h"
 #include "shell/AnimationEvents.h"
+#include "shell/ArrowScroller.h"
 #include "shell/Category.h"
 #include "shell/CurrencyHolder.h"
 #include "shell/Event.h"
@@ -74,6 +75,7 @@ void RegisterSmallPieces() {
     Registry::RegisterComponent<EventListener>("EventListener");
     Registry::RegisterMethod("EventListener", "Invoke", &EventListener::Invoke);
     Registry::RegisterComponent<MouseDown>("MouseDown");
+    Registry::RegisterComponent<ArrowScroller>("ArrowScroller");
     Registry::RegisterComponent<AnimationEvents>("AnimationEvents");
     Registry::RegisterMethod("AnimationEvents", "SelfieCamera", &AnimationEvents::SelfieCamera);
     Registry::RegisterMethod("AnimationEvents", "RearCamera", &AnimationEvents::RearCamera);
