@@ -4,6 +4,8 @@
 #include "photo/Paint3d.h"
 #include "photo/PhotoShootingManager.h"
 #include "photo/Rotator.h"
+#include "photo/ShotCounter.h"
+#include "photo/ShutterFlash.h"
 #include "photo/Sticker.h"
 #include "photo/TexCombiner.h"
 #include "platform/core/Registry.h"
@@ -42,6 +44,9 @@ void RegisterSmallPieces() {
     Registry::RegisterComponent<TexCombiner>("TexCombiner");
     Registry::RegisterComponent<Rotator>("Rotator");
     Registry::RegisterComponent<Paint3d>("Paint3d");
+    Registry::RegisterComponent<ShutterFlash>("ShutterFlash");
+    Registry::RegisterMethod("ShutterFlash", "Flash", &ShutterFlash::Flash);
+    Registry::RegisterComponent<ShotCounter>("ShotCounter");
     Registry::RegisterMethod("Paint3d", "SetTex", &Paint3d::SetTex);
 }
 
