@@ -1,6 +1,7 @@
 #include "makeup/MakeUpManager.h"
 
 #include "ads/ClientIdeSystem.h"
+#include "dressup/ChickDressing.h"
 #include "makeup/ItemDrag.h"
 #include "makeup/MakeUpPictures.h"
 #include "platform/anim/Animator.h"
@@ -50,20 +51,6 @@ constexpr bool kKeepRay = true;
 Color Opaque(Color c) { return {c.r, c.g, c.b, 1}; }
 
 void Show(GameObject* parent, const char* path, bool on) { SceneObjects::Under(parent, path)->SetActive(on); }
-
-void HideChildren(GameObject* holder) {
-    for (Transform* child : holder->transform()->children()) child->gameObject()->SetActive(false);
-}
-
-// Wears an entry: its mesh child shows with the entry's material.
-void Place(GameObject* holder, const DressUpItemRef& item) {
-    if (!holder || !item) return;
-    Transform* child = holder->transform()->GetChild(item->indexOfMesh);
-    if (!child) throw SceneError("There is no mesh " + std::to_string(item->indexOfMesh) + " in '" + holder->name + "'!");
-    child->gameObject()->SetActive(true);
-    if (auto* renderer = child->gameObject()->GetComponent<Renderer>(); renderer && item->material)
-        renderer->SetMaterial(item->material);
-}
 
 std::shared_ptr<Texture2D> MainTextureOf(Renderer* renderer, int slot = 0) {
     if (!renderer) return nullptr;
@@ -229,23 +216,8 @@ void MakeUpManager::Start() {
 }
 
 void MakeUpManager::LoadDressUpChoices() {
-    const OutfitRef& outfit = GlobalVariables::currentOutfit;
-    if (!outfit || outfit->IsEmpty() || !dressesHolder || !shirtsHolder) return;
-    switch (outfit->type) {
-        case OutfitType::Dress:
-            HideChildren(dressesHolder);
-            dressesHolder->SetActive(true);
-            Place(dressesHolder, outfit->dress);
-            shirtsHolder->SetActive(false);
-            break;
-        case OutfitType::PantsAndShirt:
-        case OutfitType::SkirtAndShirt:
-            HideChildren(shirtsHolder);
-            shirtsHolder->SetActive(true);
-            Place(shirtsHolder, outfit->shirt);
-            dressesHolder->SetActive(false);
-            break;
-    }
+    // The upper body only; the salon shows no hair or make-up from the shared state.
+    ChickDressing::DressUpperBody(dressesHolder.get(), shirtsHolder.get(), GlobalVariables::currentOutfit.get());
 }
 
 // ---- category openings --------------------------------------------------------
