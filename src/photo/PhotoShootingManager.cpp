@@ -195,6 +195,7 @@ void PhotoShootingManager::Capture() {
     else
         picture = CameraCapture::Take(cam, ScreenWidth(), ScreenHeight(), rect2);
     SetShotObjectsShown(false);
+    picture->name = "Photo" + std::to_string(picturesTaken);
     FrameImage(picturesTaken - 1)->SetTexture(picture);
     takeScreenshot = false;
     if (picturesTaken == 4) AllPicturesTaken();
@@ -275,9 +276,11 @@ std::shared_ptr<Texture2D> PhotoShootingManager::ApplyFilter(const Filter& filte
 void PhotoShootingManager::LoadFilterChoices() {
     GameObject* holder = Need(filtersHolder, "filtersHolder");
     if (!chosenPhoto) throw SceneError("There is no chosen picture to filter!");
-    for (int i = 0; i < holder->transform()->childCount() && i < static_cast<int>(filters.size()); ++i)
-        SceneObjects::ComponentOf<RawImage>(ChildOf(ChildOf(holder, i), 0))
-            ->SetTexture(ApplyFilter(*filters[static_cast<size_t>(i)], *chosenPhoto));
+    for (int i = 0; i < holder->transform()->childCount() && i < static_cast<int>(filters.size()); ++i) {
+        auto preview = ApplyFilter(*filters[static_cast<size_t>(i)], *chosenPhoto);
+        preview->name = chosenPhoto->name + " filter " + std::to_string(i + 1);
+        SceneObjects::ComponentOf<RawImage>(ChildOf(ChildOf(holder, i), 0))->SetTexture(std::move(preview));
+    }
     if (PlayerPrefs::HasKey(kFilter3Key)) ChildOf(FilterPreview(2), 1)->SetActive(false);
     if (PlayerPrefs::HasKey(kFilter4Key)) ChildOf(FilterPreview(3), 1)->SetActive(false);
     holder->SetActive(true);
@@ -461,6 +464,7 @@ Routine PhotoShootingManager::saveEditedPhoto() {
     RenderTexture::active = target;
     cam.Render();
     auto picture = CameraCapture::NewPicture(rect2);
+    picture->name = "EditedPhoto";
     GlobalVariables::girlTex = picture;
     co_await WaitForEndOfFrame{};
     CameraCapture::ReadAndRelease(cam, *target, *picture, rect2);

@@ -282,7 +282,7 @@ def picture_frame(number):
     children = [
         obj("Picture", rect((0, 0), (WINDOW[0] / PICTURE_SCALE, WINDOW[1] / PICTURE_SCALE),
                             anchor=((0.5, PIVOT[1]), (0.5, PIVOT[1]))),
-            [{"type": "RawImage", "color": "#F3E9EE"}]),
+            [{"type": "RawImage"}]),
         obj("StickersHolder", rect((0, 0), WINDOW, anchor=((0.5, PIVOT[1]), (0.5, PIVOT[1])))),
         *[dict(l, rect=dict(l["rect"], anchorMin=[0.5, PIVOT[1]], anchorMax=[0.5, PIVOT[1]])) for l in limits],
         obj("Tape", rect((0, fh - pivot_y - 4), (80, 30), anchor=((0.5, PIVOT[1]), (0.5, PIVOT[1]))),
