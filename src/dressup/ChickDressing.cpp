@@ -77,6 +77,9 @@ void ChickDressing::DressFull(const Holders& h, const Outfit* outfit) {
             GameObject* bottom = Required(pants ? h.pants.get() : h.skirts.get());
             const DressUpItemRef& bottomItem = pants ? outfit->pants : outfit->skirt;
             bottom->SetActive(true);
+            // The chick comes into every scene in its jeans: a skirt outfit
+            // must not show them under the skirt (nor pants a skirt).
+            Required(pants ? h.skirts.get() : h.pants.get())->SetActive(false);
             Required(h.shirts.get())->SetActive(true);
             HideChildren(bottom);
             HideChildren(h.shirts.get());
