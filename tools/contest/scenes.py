@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Writes the contest scene and the leaderboard pop-up.
+
+    python3 tools/contest/scenes.py
+
+assets/scenes/Contest.json and assets/prefabs/PopUpLeaderboard.json. Layout in
+canvas pixels (576 x 1024, anchored positions from the centre of the parent,
+y up). Sizes of the art are those of docs/art.md, scaled where noted.
+"""
+import json
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+INK = "#5B3A4B"
+INK2 = "#8A6275"
+PINK_DARK = "#E2558B"
+GOLD_DARK = "#D98E12"
+WHITE = "#FFFFFF"
+MENU = "@Canvas#MenuManager"
+
+
+# ---- building blocks ----------------------------------------------------------
+
+def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None):
+    r = {"anchoredPosition": [round(v, 2) for v in pos], "sizeDelta": [round(v, 2) for v in size]}
+    if anchor:
+        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def stretch():
+    return rect((0, 0), (0, 0), anchor=((0, 0), (1, 1)))
+
+
+def obj(name, r, components=(), children=(), active=True):
+    o = {"name": name, "rect": r}
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite=None, color=None, raycast=True):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def sized(path, w, h):
+    return {"path": path, "size": [w, h]}
+
+
+def call(target, method, arg=None):
+    c = {"target": target, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(*calls):
+    return {"type": "Button", "transition": "Scale", "onClick": list(calls)}
+
+
+def text(value, size, color=INK, outline=None, align="MiddleCenter", bold=True, min_size=None):
+    # Not truncated: the best fit then shrinks a label onto one line instead of
+    # cutting its second line off.
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
+         "raycastTarget": False, "resizeTextForBestFit": True, "verticalOverflow": "Overflow",
+         "resizeTextMinSize": min_size or max(10, size // 2), "resizeTextMaxSize": size}
+    if bold:
+        t["fontStyle"] = "Bold"
+    if outline:
+        t.update({"outline": True, "outlineColor": outline, "effectDistance": [2, -2]})
+    return t
+
+
+def write(relative, data):
+    path = os.path.join(ROOT, "assets", relative)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---- the leaderboard pop-up -------------------------------------------------------
+
+ROW_W, ROW_H = 456, 80
+BOARD = "@PopUpLeaderboard"
+
+
+def row(name, sprite, place_color, name_color, points_color, extra=()):
+    """A row of art/ui row_*.svg: the place in the left disc (centre 42, 38), the
+    name at x 84..300 and the points at x 346..436 (beside the star at 330)."""
+    def at(x, y):  # art pixels (top left origin) to the row's centre origin
+        return x - ROW_W / 2, ROW_H / 2 - y
+    return obj(name, rect((0, 0), (ROW_W, ROW_H)), [image("art/ui/" + sprite)], [
+        obj("Medal", rect(at(42, 30), (52, 62)), [image(sized("art/ui/medal_1.svg", 52, 62), raycast=False)],
+            active=False),
+        obj("Place", rect(at(42, 38), (48, 44)), [text("1", 26, place_color, min_size=14)]),
+        obj("Name", rect(at(192, 38), (216, 48)), [text("", 28, name_color, align="MiddleLeft", min_size=16)]),
+        obj("Points", rect(at(393, 38), (86, 44)), [text("0", 26, points_color, min_size=13)]),
+        *extra,
+    ])
+
+
+def scroll_arrow(name, sprite, x, down_method, up_method):
+    return obj(name, rect((x, -338), (68, 72)), [
+        image("art/ui/" + sprite),
+        {"type": "Button", "transition": "Scale"},
+        {"type": "EventTrigger",
+         "onPointerDown": [call(BOARD + "#PopUpLeaderboard", down_method)],
+         "onPointerUp": [call(BOARD + "#PopUpLeaderboard", up_method)]},
+    ])
+
+
+def leaderboard():
+    close = call(BOARD + "#PopUpCloser", "Close")
+    heads = [("名次", -186), ("玩家", -70), ("积分", 170)]
+    body = obj("Body", stretch(), [image("art/ui/panel_large.svg")], [
+        obj("Header", rect((0, 392), (420, 124)), [image("art/ui/title_ribbon.svg", raycast=False)],
+            [obj("Text", rect((0, 8), (228, 60)), [text("排行榜", 36, WHITE, outline=GOLD_DARK, min_size=18)])]),
+        obj("Heads", rect((0, 300), (ROW_W, 36)), children=[
+            obj(label, rect((x, 0), (110, 36)), [text(label, 22, INK2, min_size=12)]) for label, x in heads]),
+        obj("CloseButton", rect((236, 376), (80, 84)), [image("art/ui/btn_close.svg"), button(close)]),
+    ])
+    scroll = obj("Scroll", rect((0, 6), (ROW_W + 16, 560)), [
+        image(color="#FFFFFF00"),
+        {"type": "ScrollRect", "content": BOARD + "/AnimationHolder/Scroll/Content#RectTransform",
+         "horizontal": False, "vertical": True, "movementType": "Elastic"},
+    ], [
+        obj("Content", rect((0, 0), (0, 0), anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
+            [{"type": "LayoutGroup", "kind": "Vertical", "spacing": [0, 8], "childAlignment": "UpperCenter",
+              "paddingTop": 6, "paddingBottom": 6, "fitContent": True}]),
+    ])
+    ok = obj("ButtonOk", rect((0, -334), (210, 96)), [image("art/ui/btn_pill_yellow.svg"), button(close)],
+             [obj("Text", rect((0, 6), (160, 54)), [text("好的", 34, WHITE, outline=GOLD_DARK, min_size=17)])])
+    templates = obj("Templates", stretch(), active=False, children=[
+        row("RowEven", "row_even.svg", PINK_DARK, INK, INK),
+        row("RowOdd", "row_odd.svg", PINK_DARK, INK, INK),
+        row("RowPlayer", "row_player.svg", "#B86A00", "#C2185B", "#B86A00"),
+    ])
+    holder = obj("AnimationHolder", rect((0, -10), (528, 820)), children=[
+        body, scroll, ok,
+        scroll_arrow("ScrollUpButton", "btn_scroll_up.svg", -176, "ScrollUpPointerDown", "ScrollUpPointerUp"),
+        scroll_arrow("ScrollDownButton", "btn_scroll_down.svg", 176, "ScrollDownPointerDown", "ScrollDownPointerUp"),
+        templates,
+    ])
+    medals = [sized("art/ui/medal_%d.svg" % k, 52, 62) for k in (1, 2, 3)]
+    pop = obj("PopUpLeaderboard", stretch(), [
+        {"type": "CanvasGroup", "alpha": 0},
+        {"type": "Animator", "controller": "animations/popup.json"},
+        {"type": "Menu"},
+        {"type": "PopUpCloser"},
+        {"type": "PopUpLeaderboard",
+         "variant1": BOARD + "/AnimationHolder/Templates/RowEven",
+         "variant2": BOARD + "/AnimationHolder/Templates/RowOdd",
+         "playerVariant": BOARD + "/AnimationHolder/Templates/RowPlayer",
+         "medals": medals},
+    ], [obj("Dim", stretch(), [image(color="#5B3A4B8C")]), holder], active=False)
+    pop["// about"] = ("The leaderboard: rows built from the three templates under AnimationHolder/Templates, the held "
+                       "arrows scroll the list. Starts hidden at alpha 0 (the opening animation fades it in). "
+                       "Written by tools/contest/scenes.py.")
+    write("prefabs/PopUpLeaderboard.json", pop)
+
+
+# ---- the contest scene ------------------------------------------------------------
+
+FRAME_W, FRAME_H = 164, 324          # contest_frame.svg (180 x 356) at 0.911
+PIC_X, PIC_Y = 184, -130             # the three pictures stand on the stage edge
+
+
+def picture(n, x):
+    s = FRAME_W / 180.0
+    # Photo window x 10..170, y 10..294 and the lip's plate at y 323 (art pixels).
+    photo_y = FRAME_H / 2 - (10 + 294) / 2 * s
+    plate_y = FRAME_H / 2 - 323 * s
+    path = "@Canvas/Contest/Pic%d" % n
+    return obj("Pic%d" % n, rect((x, PIC_Y), (FRAME_W, FRAME_H)), children=[
+        obj("Photo", rect((0, photo_y), (160 * s, 284 * s)), [{"type": "RawImage", "raycastTarget": False}]),
+        obj("Frame", stretch(), [image("art/ui/contest_frame.svg", raycast=False)]),
+        obj("LikesHolder", rect((0, plate_y), (150 * s, 50 * s)), [image("art/ui/likes_plate.svg", raycast=False)],
+            [obj("Text", rect((18 * s, 3 * s), (92 * s, 42 * s)), [text("0", 26, INK, min_size=14)])]),
+        obj("PlaceBadge", rect((0, 205), (150, 176)), [image(sized("art/ui/place_badge_1.svg", 150, 176),
+                                                             raycast=False)], active=False),
+        obj("PlaceText", rect((0, 214), (66, 40)), [text("", 22, WHITE, outline=INK, min_size=12)], active=False),
+    ]), path
+
+
+def contest():
+    pics = [picture(n, x) for n, x in ((1, -PIC_X), (2, 0), (3, PIC_X))]
+    top = [
+        obj("HomeButton", rect((-234, -60), (88, 92), anchor=((0.5, 1), (0.5, 1))),
+            [image("art/ui/btn_home.svg"), button(call(MENU, "Play_ButtonClick"), call(MENU, "EscapeButton"))]),
+        obj("CoinPlate", rect((160, -58), (220, 68), anchor=((0.5, 1), (0.5, 1))),
+            [image("art/ui/coin_plate.svg", raycast=False),
+             {"type": "CurrencyHolder", "text": "@Canvas/TopBar/CoinPlate/Text#Text"}],
+            [obj("Text", rect((25, 3), (136, 50)), [text("0", 32, INK, min_size=16)])]),
+    ]
+    title = obj("Title", rect((0, 350), (400, 118)), [image("art/ui/title_ribbon_pink.svg", raycast=False)],
+                [obj("Text", rect((0, 8), (228, 58)), [text("时尚大赛", 40, WHITE, outline=PINK_DARK, min_size=20)])])
+    canvas = obj("Canvas", {"sizeDelta": [576, 1024]}, [
+        {"type": "Canvas"},
+        {"type": "MenuManager"},
+        {"type": "ContestManager",
+         "otherGirls": [sized("art/contestants/contestant_%02d.svg" % k, 195, 260) for k in range(6)],
+         "pic1": pics[0][1] + "/Photo#RawImage",
+         "pic2": pics[1][1] + "/Photo#RawImage",
+         "pic3": pics[2][1] + "/Photo#RawImage",
+         "animator": "@Canvas/Contest#Animator",
+         "placeholderPicture": sized("art/contest/player_placeholder.svg", 146, 260),
+         "placeBadges": [sized("art/ui/place_badge_%d.svg" % k, 150, 176) for k in (1, 2, 3)],
+         "winnerFrame": sized("art/ui/contest_frame_winner.svg", FRAME_W, FRAME_H)},
+        # The leaderboard starts shown so that its rows are built from the ranking as it
+        # stands before the vote; hidden again on the first frame, it climbs to the new
+        # place after the contest.
+        {"type": "SceneStartCalls",
+         "onStart": [call("@Canvas/PopUps/PopUpLeaderboard", "SetActive", False)]},
+    ], [
+        obj("Background", stretch(), [image("art/backgrounds/contest_stage.svg", raycast=False)]),
+        obj("TopBar", stretch(), children=top),
+        title,
+        obj("Contest", stretch(), [{"type": "Animator", "controller": "animations/contest.json"}],
+            [p for p, _ in pics]),
+        {"prefab": "prefabs/PopUps.json",
+         # The result title ("你赢得了 2.名次") is one word too long for the ribbon at full
+         # size; without truncation the best fit shrinks it onto one line.
+         "overrides": {"PopUpMessage/AnimationHolder/Body/Header/Text#Text": {"verticalOverflow": "Overflow"}},
+         "children": [{"prefab": "prefabs/PopUpLeaderboard.json", "active": True}]},
+        {"prefab": "prefabs/LoadingMenu.json"},
+        {"prefab": "prefabs/Transition.json"},
+    ])
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": [{"type": "Camera", "backgroundColor": "#6E4A7E"}]}
+    write("scenes/Contest.json", {
+        "// about": ("The contest: the player's photo (Pic2) between two drawn contestants, the vote counters, "
+                     "the place rosettes, the coins and the leaderboard. Written by tools/contest/scenes.py."),
+        "objects": [camera, canvas]})
+
+
+if __name__ == "__main__":
+    leaderboard()
+    contest()
