@@ -2,17 +2,21 @@
 //   scenario_runner CHICKSTYLE SCRIPT.txt
 // The game runs headless in a fresh temporary folder (its data directory is
 // a sub-folder), reading the script's commands; every answer is then checked
-// against the script's expectations. Exit 0 when all hold.
+// against the script's expectations. Exit 0 when all hold. A script may be
+// cut into parts by "#! restart": each part is a new run of the game on the
+// same data directory, as a player closing and reopening it.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -30,10 +34,11 @@ namespace {
 struct Expectation {
     int line = 0;
     std::string text;  // as written, for messages
-    char kind = '<';   // '<' subset, '?' check
+    char kind = '<';   // '<' subset, '?' check, '=' remember
     Json subset;
     std::string lhs, op;
     Json rhs;
+    std::string rhsText;  // a value naming remembered values ($name) is read at check time
 };
 
 struct Step {
@@ -45,6 +50,7 @@ struct Step {
 
 struct Script {
     std::vector<Step> steps;
+    std::vector<size_t> partStarts = {0};  // step index where each run of the game begins
     std::string assets;  // relative to the script's folder
     std::string seed = "1";
 };
@@ -76,6 +82,7 @@ Script Parse(const fs::path& file) {
             words >> key >> value;
             if (key == "assets") script.assets = value;
             else if (key == "seed") script.seed = value;
+            else if (key == "restart") script.partStarts.push_back(script.steps.size());
             else Fail(where + "unknown directive " + key);
             continue;
         }
@@ -102,8 +109,9 @@ Script Parse(const fs::path& file) {
             words >> e.lhs >> e.op;
             std::string rest;
             std::getline(words, rest);
+            e.rhsText = Trim(rest);
             try {
-                e.rhs = Json::parse(Trim(rest));
+                if (e.rhsText.find('$') == std::string::npos) e.rhs = Json::parse(e.rhsText);
             } catch (const std::exception& ex) {
                 Fail(where + "the value is not JSON: " + ex.what());
             }
@@ -112,8 +120,12 @@ Script Parse(const fs::path& file) {
             for (auto* o : ops) known = known || e.op == o;
             if (!known) Fail(where + "unknown operator " + e.op);
             if (e.lhs == "ok" && e.op == "==" && e.rhs == false) script.steps.back().expectsFailure = true;
+        } else if (e.kind == '=') {
+            std::istringstream words(body);
+            words >> e.op >> e.lhs;  // = NAME PATH
+            if (e.op.empty() || e.lhs.empty()) Fail(where + "'=' wants a name and a path");
         } else {
-            Fail(where + "lines start with '>', '<', '?', '#' or '#!'");
+            Fail(where + "lines start with '>', '<', '?', '=', '#' or '#!'");
         }
         script.steps.back().expectations.push_back(std::move(e));
     }
@@ -210,13 +222,46 @@ bool Compare(const Json& l, const std::string& op, const Json& r) {
     return a >= b;
 }
 
-int RunGame(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir) {
+// "$name" in a check's value becomes the remembered value: a text without its
+// quotes (so it can sit inside a quoted text), anything else as JSON.
+std::optional<Json> ResolveValue(const Expectation& e, const std::map<std::string, Json>& remembered,
+                                 std::string& problem) {
+    if (e.rhsText.find('$') == std::string::npos) return e.rhs;
+    std::string text;
+    for (size_t i = 0; i < e.rhsText.size();) {
+        if (e.rhsText[i] != '$') {
+            text += e.rhsText[i++];
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < e.rhsText.size() && (std::isalnum(static_cast<unsigned char>(e.rhsText[end])) || e.rhsText[end] == '_'))
+            ++end;
+        const std::string name = e.rhsText.substr(i + 1, end - i - 1);
+        auto found = remembered.find(name);
+        if (found == remembered.end()) {
+            problem = "nothing remembered as $" + name;
+            return std::nullopt;
+        }
+        const std::string dumped = found->second.dump();
+        text += found->second.is_string() ? dumped.substr(1, dumped.size() - 2) : dumped;
+        i = end;
+    }
+    try {
+        return Json::parse(text);
+    } catch (const std::exception& ex) {
+        problem = "the value " + text + " is not JSON: " + ex.what();
+        return std::nullopt;
+    }
+}
+
+int RunGame(const std::string& exe, const std::vector<std::string>& args, const fs::path& dir,
+            const std::string& part) {
     pid_t pid = fork();
     if (pid < 0) Fail("fork failed");
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
-        int out = open("answers.jsonl", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open("log.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int out = open(("answers" + part + ".jsonl").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(("log" + part + ".txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int in = open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || in < 0) _exit(126);
         dup2(in, 0);
@@ -256,41 +301,60 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "chickstyle_scenario_XXXXXX").string();
     if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
     const fs::path dir = pattern;
-    {
-        std::ofstream commands(dir / "commands.txt");
-        for (const auto& s : script.steps) commands << s.command << "\n";
-    }
-    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--seed", script.seed,
-                                     "--script", (dir / "commands.txt").string()};
-    if (!script.assets.empty()) {
-        args.push_back("--assets");
-        args.push_back((scriptFile.parent_path() / script.assets).string());
-    }
-    const int code = RunGame(exe, args, dir);
 
-    std::vector<Json> answers;
-    {
-        std::ifstream in(dir / "answers.jsonl");
-        for (std::string l; std::getline(in, l);) {
+    // One run of the game per part, all on the same data directory; part 1
+    // keeps the plain file names, part k > 1 adds "_k".
+    std::vector<std::optional<Json>> answers(script.steps.size());
+    std::vector<std::string> exitProblems;
+    std::string lastLog = "log.txt";
+    size_t extraAnswers = 0;
+    script.partStarts.push_back(script.steps.size());
+    for (size_t part = 0; part + 1 < script.partStarts.size(); ++part) {
+        const size_t first = script.partStarts[part], last = script.partStarts[part + 1];
+        const std::string suffix = part == 0 ? "" : "_" + std::to_string(part + 1);
+        {
+            std::ofstream commands(dir / ("commands" + suffix + ".txt"));
+            for (size_t i = first; i < last; ++i) commands << script.steps[i].command << "\n";
+        }
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--seed", script.seed,
+                                         "--script", (dir / ("commands" + suffix + ".txt")).string()};
+        if (!script.assets.empty()) {
+            args.push_back("--assets");
+            args.push_back((scriptFile.parent_path() / script.assets).string());
+        }
+        const int code = RunGame(exe, args, dir, suffix);
+        if (code != 0)
+            exitProblems.push_back("the game exited with code " + std::to_string(code) +
+                                   (script.partStarts.size() > 2 ? " in part " + std::to_string(part + 1) : ""));
+        lastLog = "log" + suffix + ".txt";
+        std::ifstream in(dir / ("answers" + suffix + ".jsonl"));
+        size_t i = first;
+        for (std::string l; std::getline(in, l); ++i) {
+            if (i >= last) {
+                ++extraAnswers;
+                continue;
+            }
             try {
-                answers.push_back(Json::parse(l));
+                answers[i] = Json::parse(l);
             } catch (const std::exception&) {
-                answers.push_back(Json{{"unparsable", l}});
+                answers[i] = Json{{"unparsable", l}};
             }
         }
     }
+
     int failures = 0;
     auto report = [&](int line, const std::string& what) {
         ++failures;
         std::cerr << scriptFile.filename().string() << ":" << line << ": " << what << "\n";
     };
+    std::map<std::string, Json> remembered;
     for (size_t i = 0; i < script.steps.size(); ++i) {
         const Step& s = script.steps[i];
-        if (i >= answers.size()) {
+        if (!answers[i]) {
             report(s.line, "no answer to \"" + s.command + "\" (the game stopped early)");
-            break;
+            continue;
         }
-        const Json& a = answers[i];
+        const Json& a = *answers[i];
         const std::string shown = a.dump();
         if (!s.expectsFailure && !(a.contains("ok") && a["ok"] == true))
             report(s.line, "\"" + s.command + "\" failed: " + shown);
@@ -314,14 +378,25 @@ int main(int argc, char** argv) {
                 report(e.line, "no " + e.lhs + " in " + shown);
                 continue;
             }
-            if (!Compare(*value, e.op, e.rhs))
-                report(e.line, e.text + " does not hold: " + e.lhs + " is " + value->dump());
+            if (e.kind == '=') {
+                remembered[e.op] = *value;
+                continue;
+            }
+            std::string problem;
+            std::optional<Json> expected = ResolveValue(e, remembered, problem);
+            if (!expected) {
+                report(e.line, problem);
+                continue;
+            }
+            if (!Compare(*value, e.op, *expected))
+                report(e.line, e.text + " does not hold: " + e.lhs + " is " + value->dump() +
+                                   (e.rhs == *expected ? "" : ", expected " + expected->dump()));
         }
     }
-    if (answers.size() > script.steps.size()) report(0, "more answers than commands");
-    if (code != 0) report(0, "the game exited with code " + std::to_string(code));
+    if (extraAnswers) report(0, "more answers than commands");
+    for (const auto& problem : exitProblems) report(0, problem);
     if (failures) {
-        std::cerr << "run folder kept: " << dir.string() << "\nlast log lines:\n" << Tail(dir / "log.txt", 25);
+        std::cerr << "run folder kept: " << dir.string() << "\nlast log lines:\n" << Tail(dir / lastLog, 25);
         return 1;
     }
     std::error_code ec;
