@@ -100,7 +100,8 @@ void ContestManager::DrawContestants() {
 }
 
 void ContestManager::ShowPicture(RawImage* pic, std::shared_ptr<Texture2D> picture) {
-    if (picture) pic->uvRect = CoverUv(picture->width(), picture->height(), pic->rectTransform()->size());
+    RectTransform* window = pic->rectTransform();
+    if (picture && window) pic->uvRect = CoverUv(picture->width(), picture->height(), window->size());
     pic->SetTexture(std::move(picture));
 }
 
