@@ -1,11 +1,18 @@
 #include "ads/AdsTypes.h"
 
+#include "ads/ADCanvasIconInfo.h"
+#include "ads/ADCanvasInfo.h"
+#include "ads/ADEvent.h"
+#include "ads/AdShowIcon.h"
+#include "ads/AdsManager.h"
 #include "ads/ClientIdeMessage.h"
 #include "platform/core/Registry.h"
 
 using platform::Registry;
 
-void RegisterAdsTypes() {
+namespace {
+
+void RegisterClientIdeMessage() {
     using M = ClientIdeMessage;
     const std::string t = "ClientIdeMessage";
     Registry::RegisterComponent<M>(t);
@@ -17,4 +24,45 @@ void RegisterAdsTypes() {
     Registry::RegisterMethod(t, "IconSetActive", &M::IconSetActive);
     Registry::RegisterMethod(t, "hideIconNavite", &M::hideIconNavite);
     Registry::RegisterMethod(t, "hideNavite", &M::hideNavite);
+}
+
+void RegisterAdsManager() {
+    using M = AdsManager;
+    const std::string t = "AdsManager";
+    Registry::RegisterComponent<M>(t);
+    Registry::RegisterMethod(t, "ShowInterstitial", &M::ShowInterstitial);
+    Registry::RegisterMethod(t, "ShowLoadAD", &M::ShowLoadAD);
+    Registry::RegisterMethod(t, "ShowVideoReward", &M::ShowVideoReward);
+    Registry::RegisterMethod(t, "VideoRewarded", &M::VideoRewarded);
+    Registry::RegisterMethod(t, "IsVideoRewardAvailable", &M::IsVideoRewardAvailable);
+    Registry::RegisterMethod(t, "VideoRewardCanceled", &M::VideoRewardCanceled);
+    Registry::RegisterMethod(t, "VideoRewardIsReady", &M::VideoRewardIsReady);
+    Registry::RegisterMethod(t, "VideoRewardNotReady", &M::VideoRewardNotReady);
+}
+
+void RegisterAdButtons() {
+    Registry::RegisterComponent<ADEvent>("ADEvent");
+    Registry::RegisterMethod("ADEvent", "More", &ADEvent::More);
+    Registry::RegisterMethod("ADEvent", "yinsi", &ADEvent::yinsi);
+    Registry::RegisterComponent<AdShowIcon>("AdShowIcon");
+    Registry::RegisterMethod("AdShowIcon", "ChengeShow", &AdShowIcon::ChengeShow);
+}
+
+void RegisterAdCanvases() {
+    Registry::RegisterComponent<ADCanvasInfo>("ADCanvasInfo");
+    Registry::RegisterMethod("ADCanvasInfo", "closeNative", &ADCanvasInfo::closeNative);
+    Registry::RegisterMethod("ADCanvasInfo", "AdClicked", &ADCanvasInfo::AdClicked);
+    Registry::RegisterMethod("ADCanvasInfo", "BackgroundClicked", &ADCanvasInfo::BackgroundClicked);
+    Registry::RegisterComponent<ADCanvasIconInfo>("ADCanvasIconInfo");
+    Registry::RegisterMethod("ADCanvasIconInfo", "closeNative", &ADCanvasIconInfo::closeNative);
+    Registry::RegisterMethod("ADCanvasIconInfo", "IconClicked", &ADCanvasIconInfo::IconClicked);
+}
+
+}  // namespace
+
+void RegisterAdsTypes() {
+    RegisterClientIdeMessage();
+    RegisterAdsManager();
+    RegisterAdButtons();
+    RegisterAdCanvases();
 }

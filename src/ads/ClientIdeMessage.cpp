@@ -1,6 +1,9 @@
 #include "ads/ClientIdeMessage.h"
 
+#include "ads/ADCanvasIconInfo.h"
+#include "ads/ADCanvasInfo.h"
 #include "ads/ClientIdeSystem.h"
+#include "ads/PavoNaviteAdData.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/JsonRecords.h"
@@ -76,13 +79,57 @@ void ClientIdeMessage::callChannel(const std::string& json) {
     handler(ChannelObj(settings));
 }
 
-// The advert canvases that show native adverts are not built yet; the
-// messages are accepted so that the host can send them.
-void ClientIdeMessage::callNaviteData(const std::string&) {}
-void ClientIdeMessage::callIconNaviteData(const std::string&) {}
-void ClientIdeMessage::IconSetActive(const std::string&) {}
-void ClientIdeMessage::hideIconNavite() {}
-void ClientIdeMessage::hideNavite() {}
+namespace {
+// A native-advert message as a record; false when the text is not a JSON
+// object (fields of the wrong type are skipped with a warning).
+bool ReadNativeData(const std::string& json, PavoNaviteAdData& data) { return JsonRecords::FromJsonText(json, data); }
+}  // namespace
+
+void ClientIdeMessage::callNaviteData(const std::string& json) {
+    Debug::Log("接受到调用命令================>");
+    PavoNaviteAdData data;
+    if (!ReadNativeData(json, data)) {
+        Debug::Log("原生加载失败");
+        return;
+    }
+    if (ADCanvasInfo* canvas = ADCanvasInfo::Instance())
+        canvas->showNativeAD(data);
+    else
+        Debug::Log("请添加广告预制体");
+}
+
+void ClientIdeMessage::callIconNaviteData(const std::string& json) {
+    PavoNaviteAdData data;
+    if (!ReadNativeData(json, data)) {
+        Debug::Log("原生ICON加载失败");
+        return;
+    }
+    if (ADCanvasIconInfo* canvas = ADCanvasIconInfo::Instance())
+        canvas->showNativeAD(data);
+    else
+        Debug::Log("请添加广告预制体");
+}
+
+void ClientIdeMessage::IconSetActive(const std::string& text) {
+    if (ADCanvasIconInfo* canvas = ADCanvasIconInfo::Instance())
+        canvas->SetIconActive(text == "true");
+    else
+        Debug::Log("请添加ICON广告预制体");
+}
+
+void ClientIdeMessage::hideIconNavite() {
+    if (ADCanvasIconInfo* canvas = ADCanvasIconInfo::Instance())
+        canvas->closeNative();
+    else
+        Debug::Log("请添加ICON广告预制体");
+}
+
+void ClientIdeMessage::hideNavite() {
+    if (ADCanvasInfo* canvas = ADCanvasInfo::Instance())
+        canvas->closeNative();
+    else
+        Debug::Log("请添加广告预制体");
+}
 
 void ClientIdeMessage::ResetState() {
     instance = nullptr;

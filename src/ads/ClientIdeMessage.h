@@ -32,8 +32,9 @@ public:
     void callFail(const std::string& info);
     void callChannel(const std::string& json);
 
-    // Native-advert messages: received and acknowledged, shown by the advert
-    // canvases once they exist.
+    // Native-advert messages: the JSON is read as a PavoNaviteAdData and
+    // handed to the advert canvases (ADCanvasInfo, ADCanvasIconInfo); text
+    // that is not a JSON object is logged and changes nothing.
     void callNaviteData(const std::string& json);
     void callIconNaviteData(const std::string& json);
     void IconSetActive(const std::string& text);

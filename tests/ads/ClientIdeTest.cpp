@@ -118,7 +118,7 @@ TEST_F(ClientIdeTest, TheHostsAnswersArriveByNameAtTheNextFrame) {
     Frames(1);
     EXPECT_EQ(results, std::vector<std::string>{"v:true"});
 
-    // The native-advert messages are received, and do nothing yet.
+    // The native-advert messages are received by name (there are no advert canvases here).
     Debug::Clear();
     for (const char* m : {"callNaviteData", "callIconNaviteData", "IconSetActive", "hideIconNavite", "hideNavite"})
         HostCalls(m, "{}");
