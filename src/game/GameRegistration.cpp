@@ -6,6 +6,7 @@
 #include "dressup/DressUpTypes.h"
 #include "makeup/MakeUpTypes.h"
 #include "photo/PhotoTypes.h"
+#include "rewards/RewardsTypes.h"
 #include "shell/ShellTypes.h"
 
 // One line per subsystem; keep the shell first (the others use its assets).
@@ -16,5 +17,6 @@ void RegisterGameTypes() {
     RegisterDressUpTypes();
     RegisterMakeUpTypes();
     RegisterPhotoTypes();
+    RegisterRewardsTypes();
     GameStateReport::Install();
 }
