@@ -16,8 +16,6 @@ const float* Filter::ByteTable() {
     return table.data();
 }
 
-uint8_t Filter::FloatToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
-
 std::shared_ptr<Texture2D> Filter::Execute(std::shared_ptr<Texture2D> picture) const {
     if (!picture) return picture;
     if (Color32* raw = picture->Raw32()) {

@@ -32,8 +32,14 @@ protected:
 
     // Byte to float as the texture reads it: b / 255 in single precision.
     static float ByteToFloat(uint8_t b) { return ByteTable()[b]; }
-    // Float to byte as the texture writes it: round(clamp01(v) * 255).
-    static uint8_t FloatToByte(float v);
+    // Float to byte as the texture writes it: round(clamp01(v) * 255), halves
+    // away from zero. The product is a float as there; adding 0.5 in double
+    // is exact for it, so truncating rounds exactly, without a libm call.
+    static uint8_t FloatToByte(float v) {
+        const float c = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        const float scaled = c * 255.0f;
+        return static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
+    }
 
     // Runs `f` (Color -> Color) over every pixel with the exact conversions.
     template <class F>
