@@ -65,15 +65,7 @@ public:
         AssetRequest r;
         r.path = path;
         r.size = size;
-        if (dryRun_) {
-            if (auto problem = AssetLoaders::Check(type, r)) {
-                error = *problem;
-                return false;
-            }
-            return true;
-        }
-        asset = AssetLoaders::Load(type, std::move(r), &error);
-        return asset != nullptr;
+        return AssetLoaders::Resolve(type, std::move(r), dryRun_, asset, error);
     }
 
 private:
@@ -174,6 +166,19 @@ std::optional<std::string> AssetLoaders::Check(std::type_index type, const Asset
     }
     S().checked[key] = problem;
     return problem;
+}
+
+bool AssetLoaders::Resolve(std::type_index type, AssetRequest request, bool dryRun, std::shared_ptr<Asset>& asset,
+                           std::string& error) {
+    if (dryRun) {
+        if (auto problem = Check(type, request)) {
+            error = *problem;
+            return false;
+        }
+        return true;
+    }
+    asset = Load(type, std::move(request), &error);
+    return asset != nullptr;
 }
 
 void AssetLoaders::SetObjectSizeProvider(std::function<Vector2(GameObject*)> provider) {

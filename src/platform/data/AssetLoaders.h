@@ -88,6 +88,11 @@ public:
     static std::shared_ptr<Asset> Load(std::type_index type, AssetRequest request, std::string* error = nullptr);
     // Checks without loading (start-up validation); nullopt when fine.
     static std::optional<std::string> Check(std::type_index type, const AssetRequest& request);
+    // What an asset field of scene data or of a data asset does with its
+    // path: a dry run only checks, a real one loads into `asset`. False, with
+    // `error` set, when it cannot.
+    static bool Resolve(std::type_index type, AssetRequest request, bool dryRun, std::shared_ptr<Asset>& asset,
+                        std::string& error);
 
     // For code that needs an asset by path: AssetLoaders::Load<Sprite>("art/ui/coin.svg", {64, 64}).
     template <class T>

@@ -210,15 +210,7 @@ public:
         r.path = path;
         r.size = size;
         r.owner = owner_.live;
-        if (dryRun_) {
-            if (auto problem = AssetLoaders::Check(type, r)) {
-                error = *problem;
-                return false;
-            }
-            return true;
-        }
-        asset = AssetLoaders::Load(type, std::move(r), &error);
-        return asset != nullptr;
+        return AssetLoaders::Resolve(type, std::move(r), dryRun_, asset, error);
     }
 
 private:
