@@ -122,6 +122,21 @@ TEST_F(PhotoShootSceneTest, FourPicturesFillTheFramesInOrderAndAFifthPressIsIgno
     EXPECT_FALSE(chick->activeSelf());
 }
 
+TEST_F(PhotoShootSceneTest, RectModeReadsTheRectangleClippedToTheScreen) {
+    manager->mode = ScreenShootMode::Rect;
+    manager->rect2 = Rect{100, 200, 300, 400};
+    manager->TakePhoto();
+    Frames(1);
+    EXPECT_EQ(Picture(1)->texture->width(), 300);
+    EXPECT_EQ(Picture(1)->texture->height(), 400);
+    // Reaching past the top right of the screen: only the part that was drawn.
+    manager->rect2 = Rect{400, 900, 300, 400};
+    manager->TakePhoto();
+    Frames(1);
+    EXPECT_EQ(Picture(2)->texture->width(), 176);
+    EXPECT_EQ(Picture(2)->texture->height(), 124);
+}
+
 TEST_F(PhotoShootSceneTest, ChoosingPhotoThreePlaysTheNumberedStatesAndShowsTheFilterRow) {
     TakeFourAndChoose(3);
     EXPECT_EQ(manager->chosenPhotoIndex, 2);
