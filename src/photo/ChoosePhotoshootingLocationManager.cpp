@@ -36,6 +36,7 @@ void ChoosePhotoshootingLocationManager::NextBG() { Browse(+1); }
 void ChoosePhotoshootingLocationManager::PrevBG() { Browse(-1); }
 
 void ChoosePhotoshootingLocationManager::Browse(int step) {
+    if (locations.empty()) throw SceneError("There are no locations on the scene!");
     // C++'s % truncates, so the remainder keeps the sign of the dividend.
     index = (index + step) % static_cast<int>(locations.size());
     Show(Shown(), PriceLabelEnglish(prices.at(static_cast<size_t>(Shown()))));

@@ -1,7 +1,6 @@
 #include "photo/Filter.h"
 
 #include <array>
-#include <cmath>
 
 #include "platform/render/Texture2D.h"
 

@@ -271,24 +271,24 @@ def sticker_entry_template():
 
 
 def picture_frame(number):
+    """Frame k of the 2 x 2 grid: the polaroid (a button once all four are
+    taken, an animator for its choose and fly-away states), child 0 the
+    picture, the placed stickers' holder and the stickers' limits "TR" and
+    "BL" a little inside the photo window."""
     x, y = GRID[number - 1]
-    path = "Canvas/AnimationHolder/PicturesHolder/Frame%d" % number
     fw, fh = FRAME
-    # Child positions from the pivot (the window's centre).
-    pivot_y = fh * PIVOT[1]
-    limit_pad = 8
-    limits = [obj("TR", rect((WINDOW[0] / 2 - limit_pad, WINDOW[1] / 2 - limit_pad), (2, 2))),
-              obj("BL", rect((-WINDOW[0] / 2 + limit_pad, -WINDOW[1] / 2 + limit_pad), (2, 2)))]
+    at_window = ((0.5, PIVOT[1]), (0.5, PIVOT[1]))  # children are placed from the window's centre
+    pad = 8
+    picture = obj("Picture", rect((0, 0), (WINDOW[0] / PICTURE_SCALE, WINDOW[1] / PICTURE_SCALE), anchor=at_window),
+                  [{"type": "RawImage"}], scale=[PICTURE_SCALE, PICTURE_SCALE, round(PICTURE_Z, 6)])
     children = [
-        obj("Picture", rect((0, 0), (WINDOW[0] / PICTURE_SCALE, WINDOW[1] / PICTURE_SCALE),
-                            anchor=((0.5, PIVOT[1]), (0.5, PIVOT[1]))),
-            [{"type": "RawImage"}]),
-        obj("StickersHolder", rect((0, 0), WINDOW, anchor=((0.5, PIVOT[1]), (0.5, PIVOT[1])))),
-        *[dict(l, rect=dict(l["rect"], anchorMin=[0.5, PIVOT[1]], anchorMax=[0.5, PIVOT[1]])) for l in limits],
-        obj("Tape", rect((0, fh - pivot_y - 4), (80, 30), anchor=((0.5, PIVOT[1]), (0.5, PIVOT[1]))),
+        picture,
+        obj("StickersHolder", rect((0, 0), WINDOW, anchor=at_window)),
+        obj("TR", rect((WINDOW[0] / 2 - pad, WINDOW[1] / 2 - pad), (2, 2), anchor=at_window)),
+        obj("BL", rect((-WINDOW[0] / 2 + pad, -WINDOW[1] / 2 + pad), (2, 2), anchor=at_window)),
+        obj("Tape", rect((0, fh * (1 - PIVOT[1]) - 4), (80, 30), anchor=at_window),
             [image("art/ui/photo_tape.svg", raycast=False)]),
     ]
-    children[0]["scale"] = [PICTURE_SCALE, PICTURE_SCALE, round(PICTURE_Z, 6)]
     return obj("Frame%d" % number, rect((x, y), FRAME, pivot=PIVOT),
                [image("art/ui/photo_frame_small.svg"),
                 button(call(MENU, "Play_ButtonClick"), call(PHOTO, "SelectPhoto", number), enabled=False),
