@@ -5,6 +5,8 @@
 #include "contest/GlobalRanking.h"
 #include "contest/PopUpLeaderboard.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -20,6 +22,7 @@
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/SceneObjects.h"
+#include "shell/SoundManager.h"
 #include "shell/Timer.h"
 
 using namespace platform;
@@ -53,6 +56,7 @@ void ContestManager::Reflect(Fields& f) {
     f.Field("placeholderPicture", placeholderPicture);
     f.Field("placeBadges", placeBadges);
     f.Field("winnerFrame", winnerFrame);
+    f.Field("winnerSound", winnerSound);
 }
 
 ContestManager::Placing ContestManager::PlacingFor(int itemsUsed) {
@@ -143,16 +147,25 @@ Routine ContestManager::DecideWinner() {
 
 void ContestManager::CrownWinner(const Placing& placing) {
     animator->Play(placing.winnerState);
-    if (winnerFrame) {
-        if (GameObject* frame = Child(Picture(placing.counters[0]), "Frame"))
-            SceneObjects::ComponentOf<Image>(frame)->SetSprite(winnerFrame);
-    }
+    Celebrate(Picture(placing.counters[0]));
     coinsAdded = RewardFor(placing.place);
     placeWon = placing.place;
     const int reward = coinsAdded;
     Timer::Schedule(this, 2, [reward] {
         if (GameBalance* balance = GameBalance::Instance()) balance->AddCoins(reward);
     });
+}
+
+void ContestManager::Celebrate(GameObject* winner) {
+    if (winnerFrame) {
+        if (GameObject* frame = Child(winner, "Frame")) SceneObjects::ComponentOf<Image>(frame)->SetSprite(winnerFrame);
+    }
+    if (GameObject* sparkles = Child(winner, "Sparkles")) {
+        if (auto* burst = sparkles->GetComponent<ParticleSystem>()) burst->Play();
+    }
+    // Heard like the game's other effects: the sound switch mutes them and the
+    // music switch silences them too.
+    if (winnerSound && SoundManager::soundOn == 1 && SoundManager::musicOn == 1) winnerSound->Play();
 }
 
 Routine ContestManager::ShowPlacesC(Placing placing) {

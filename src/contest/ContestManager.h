@@ -13,6 +13,7 @@
 
 namespace platform {
 class Animator;
+class AudioSource;
 class RawImage;
 class Sprite;
 class Text;
@@ -34,6 +35,9 @@ public:
     // and the winner's frame on its picture's "Frame".
     std::vector<std::shared_ptr<platform::Sprite>> placeBadges;
     std::shared_ptr<platform::Sprite> winnerFrame;
+    // Optional: the cheer when the winner is crowned (silent while the sound
+    // effects are switched off); the winner's "Sparkles" burst with it.
+    platform::Ref<platform::AudioSource> winnerSound;
 
     // Drawn when the scene starts.
     std::shared_ptr<platform::Texture2D> randomGirl1, randomGirl2;
@@ -69,5 +73,7 @@ private:
     platform::Text* Counter(int number) const;
     int RewardFor(int place) const;
     void CrownWinner(const Placing& placing);
+    // The winner's gold frame, sparkles and cheer (each only when the scene has it).
+    void Celebrate(platform::GameObject* winner);
     void ShowPlace(platform::GameObject* picture, int place, platform::Color colour, float alpha);
 };

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the contest scene and the leaderboard pop-up.
 
-    python3 tools/contest/scenes.py
+    python3 tools/contest/scenes.py [--home]
 
-assets/scenes/Contest.json and assets/prefabs/PopUpLeaderboard.json. Layout in
+assets/scenes/Contest.json and assets/prefabs/PopUpLeaderboard.json; with --home also
+the leaderboard pop-up and its button in assets/scenes/HomeScene.json. Layout in
 canvas pixels (576 x 1024, anchored positions from the centre of the parent,
 y up). Sizes of the art are those of docs/art.md, scaled where noted.
 """
@@ -95,7 +96,6 @@ def write(relative, data):
 # ---- the leaderboard pop-up -------------------------------------------------------
 
 ROW_W, ROW_H = 456, 80
-BOARD = "@PopUpLeaderboard"
 
 
 def row(name, sprite, place_color, name_color, points_color, extra=()):
@@ -113,18 +113,20 @@ def row(name, sprite, place_color, name_color, points_color, extra=()):
     ])
 
 
-def scroll_arrow(name, sprite, x, down_method, up_method):
+def scroll_arrow(board, name, sprite, x, down_method, up_method):
     return obj(name, rect((x, -338), (68, 72)), [
         image("art/ui/" + sprite),
         {"type": "Button", "transition": "Scale"},
         {"type": "EventTrigger",
-         "onPointerDown": [call(BOARD + "#PopUpLeaderboard", down_method)],
-         "onPointerUp": [call(BOARD + "#PopUpLeaderboard", up_method)]},
+         "onPointerDown": [call(board + "#PopUpLeaderboard", down_method)],
+         "onPointerUp": [call(board + "#PopUpLeaderboard", up_method)]},
     ])
 
 
-def leaderboard():
-    close = call(BOARD + "#PopUpCloser", "Close")
+def leaderboard_object(board):
+    """The pop-up; `board` is the reference to its own root ("@PopUpLeaderboard" in
+    the prefab, its scene path when written into a scene)."""
+    close = call(board + "#PopUpCloser", "Close")
     heads = [("名次", -186), ("玩家", -70), ("积分", 170)]
     body = obj("Body", stretch(), [image("art/ui/panel_large.svg")], [
         obj("Header", rect((0, 392), (420, 124)), [image("art/ui/title_ribbon.svg", raycast=False)],
@@ -135,7 +137,7 @@ def leaderboard():
     ])
     scroll = obj("Scroll", rect((0, 6), (ROW_W + 16, 560)), [
         image(color="#FFFFFF00"),
-        {"type": "ScrollRect", "content": BOARD + "/AnimationHolder/Scroll/Content#RectTransform",
+        {"type": "ScrollRect", "content": board + "/AnimationHolder/Scroll/Content#RectTransform",
          "horizontal": False, "vertical": True, "movementType": "Elastic"},
     ], [
         obj("Content", rect((0, 0), (0, 0), anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
@@ -151,8 +153,9 @@ def leaderboard():
     ])
     holder = obj("AnimationHolder", rect((0, -10), (528, 820)), children=[
         body, scroll, ok,
-        scroll_arrow("ScrollUpButton", "btn_scroll_up.svg", -176, "ScrollUpPointerDown", "ScrollUpPointerUp"),
-        scroll_arrow("ScrollDownButton", "btn_scroll_down.svg", 176, "ScrollDownPointerDown", "ScrollDownPointerUp"),
+        scroll_arrow(board, "ScrollUpButton", "btn_scroll_up.svg", -176, "ScrollUpPointerDown", "ScrollUpPointerUp"),
+        scroll_arrow(board, "ScrollDownButton", "btn_scroll_down.svg", 176, "ScrollDownPointerDown",
+                     "ScrollDownPointerUp"),
         templates,
     ])
     medals = [sized("art/ui/medal_%d.svg" % k, 52, 62) for k in (1, 2, 3)]
@@ -162,15 +165,19 @@ def leaderboard():
         {"type": "Menu"},
         {"type": "PopUpCloser"},
         {"type": "PopUpLeaderboard",
-         "variant1": BOARD + "/AnimationHolder/Templates/RowEven",
-         "variant2": BOARD + "/AnimationHolder/Templates/RowOdd",
-         "playerVariant": BOARD + "/AnimationHolder/Templates/RowPlayer",
+         "variant1": board + "/AnimationHolder/Templates/RowEven",
+         "variant2": board + "/AnimationHolder/Templates/RowOdd",
+         "playerVariant": board + "/AnimationHolder/Templates/RowPlayer",
          "medals": medals},
     ], [obj("Dim", stretch(), [image(color="#5B3A4B8C")]), holder], active=False)
     pop["// about"] = ("The leaderboard: rows built from the three templates under AnimationHolder/Templates, the held "
                        "arrows scroll the list. Starts hidden at alpha 0 (the opening animation fades it in). "
                        "Written by tools/contest/scenes.py.")
-    write("prefabs/PopUpLeaderboard.json", pop)
+    return pop
+
+
+def leaderboard():
+    write("prefabs/PopUpLeaderboard.json", leaderboard_object("@PopUpLeaderboard"))
 
 
 # ---- the contest scene ------------------------------------------------------------
@@ -193,6 +200,11 @@ def picture(n, x):
         obj("PlaceBadge", rect((0, 205), (150, 176)), [image(sized("art/ui/place_badge_1.svg", 150, 176),
                                                              raycast=False)], active=False),
         obj("PlaceText", rect((0, 214), (66, 40)), [text("", 22, WHITE, outline=INK, min_size=12)], active=False),
+        obj("Sparkles", rect((0, 40), (10, 10)), [{
+            "type": "ParticleSystem", "count": 28, "lifetime": 1.2, "lifetimeRandom": 0.4, "speed": 260,
+            "speedRandom": 0.5, "spreadAngle": 360, "startRadius": 70, "startSize": 28, "startSizeRandom": 0.4,
+            "endSize": 0.15, "growTime": 0.12, "startColor": "#FFE98A", "endColor": "#FFFFFF00",
+            "gravity": [0, -160], "drag": 1.2, "spin": 180, "twinkle": 0.5}]),
     ]), path
 
 
@@ -219,7 +231,8 @@ def contest():
          "animator": "@Canvas/Contest#Animator",
          "placeholderPicture": sized("art/contest/player_placeholder.svg", 146, 260),
          "placeBadges": [sized("art/ui/place_badge_%d.svg" % k, 150, 176) for k in (1, 2, 3)],
-         "winnerFrame": sized("art/ui/contest_frame_winner.svg", FRAME_W, FRAME_H)},
+         "winnerFrame": sized("art/ui/contest_frame_winner.svg", FRAME_W, FRAME_H),
+         "winnerSound": "@Canvas/Contest/Cheer#AudioSource"},
         # The leaderboard starts shown so that its rows are built from the ranking as it
         # stands before the vote; hidden again on the first frame, it climbs to the new
         # place after the contest.
@@ -230,7 +243,8 @@ def contest():
         obj("TopBar", stretch(), children=top),
         title,
         obj("Contest", stretch(), [{"type": "Animator", "controller": "animations/contest.json"}],
-            [p for p, _ in pics]),
+            [p for p, _ in pics] + [obj("Cheer", rect((0, 0), (10, 10)), [
+                {"type": "AudioSource", "clip": "audio/sfx/applause.wav", "playOnAwake": False, "volume": 0.9}])]),
         {"prefab": "prefabs/PopUps.json",
          # The result title ("你赢得了 2.名次") is one word too long for the ribbon at full
          # size; without truncation the best fit shrinks it onto one line.
@@ -247,6 +261,50 @@ def contest():
         "objects": [camera, canvas]})
 
 
+# ---- the home scene's way to the leaderboard ----------------------------------------
+
+def child(parent, name):
+    for c in parent.get("children", []):
+        if c.get("name") == name:
+            return c
+    raise SystemExit("HomeScene.json: no object %r under %r" % (name, parent.get("name")))
+
+
+def put(parent, node, before=None):
+    """Replaces the child of the same name, or inserts it (before `before` when given)."""
+    children = parent.setdefault("children", [])
+    for i, c in enumerate(children):
+        if c.get("name") == node["name"]:
+            children[i] = node
+            return
+    names = [c.get("name") for c in children]
+    children.insert(names.index(before) if before in names else len(children), node)
+
+
+def home(path=os.path.join(ROOT, "assets", "scenes", "HomeScene.json")):
+    """Adds the leaderboard pop-up (written out, not as a prefab instance: the shell's
+    scenario fixture shares this scene with its own prefab folder) and a button on the
+    rug that opens it. Everything else in the scene is left as it is."""
+    with open(path, encoding="utf-8") as f:
+        scene = json.load(f)
+    canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    board = "@Canvas/PopUps/PopUpLeaderboard"
+    put(child(canvas, "PopUps"), leaderboard_object(board), before="PopUpEnterYourName")
+    put(child(canvas, "HomeScene"), obj("LeaderboardButton", rect((0, -392), (300, 105)), [
+        image("art/ui/btn_pill_wide_lilac.svg"),
+        button(call(MENU, "Play_ButtonClick"), call(MENU, "ShowPopUpMenu", board)),
+    ], [
+        obj("Medal", rect((-96, 8), (52, 62)), [image(sized("art/ui/medal_1.svg", 52, 62), raycast=False)]),
+        obj("Text", rect((24, 6), (170, 60)), [text("排行榜", 36, WHITE, outline="#8B6CE6", min_size=18)]),
+    ]))
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
 if __name__ == "__main__":
+    import sys
     leaderboard()
     contest()
+    if "--home" in sys.argv:
+        home()
