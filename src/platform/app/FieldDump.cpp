@@ -7,8 +7,6 @@
 
 namespace platform {
 
-FieldDump::FieldDump() : root_(Json::Value::object()) { stack_.push_back(&root_); }
-
 Json::Value FieldDump::Of(Component& component) {
     FieldDump dump;
     component.Reflect(dump);
@@ -27,12 +25,6 @@ std::string FieldDump::ReferenceText(const Object* o) {
     if (auto* c = dynamic_cast<const Component*>(o))
         return "@" + (c->gameObject() ? c->gameObject()->transform()->Path() : std::string("?")) + "#" + c->TypeName();
     return "@?";
-}
-
-Json::Value& FieldDump::Slot(std::string_view name) {
-    Json::Value& top = *stack_.back();
-    if (name.empty()) return top;
-    return top[std::string(name)];
 }
 
 void FieldDump::EnumValue(std::string_view name, int& v, std::span<const std::string_view> names) {
@@ -71,26 +63,6 @@ void FieldDump::EventValue(std::string_view name, SceneEvent& event) {
         calls.push_back(std::move(c));
     }
     Slot(name) = std::move(calls);
-}
-
-bool FieldDump::BeginRecord(std::string_view name) {
-    Json::Value& slot = Slot(name);
-    slot = Json::Value::object();
-    stack_.push_back(&slot);
-    return true;
-}
-
-bool FieldDump::BeginList(std::string_view name, size_t&) {
-    Json::Value& slot = Slot(name);
-    slot = Json::Value::array();
-    stack_.push_back(&slot);
-    return true;
-}
-
-void FieldDump::BeginElement(size_t) {
-    Json::Value& list = *stack_.back();
-    list.push_back(nullptr);
-    stack_.push_back(&list.back());
 }
 
 }  // namespace platform

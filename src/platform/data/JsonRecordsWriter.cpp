@@ -21,13 +21,6 @@ double ShortestDouble(float v) {
 
 }  // namespace
 
-JsonRecordsWriter::JsonRecordsWriter() : root_(Json::Value::object()), stack_{&root_} {}
-
-Json::Value& JsonRecordsWriter::Slot(std::string_view name) {
-    Json::Value& top = *stack_.back();
-    return name.empty() ? top : top[std::string(name)];
-}
-
 void JsonRecordsWriter::Value(std::string_view name, float& v) { Slot(name) = ShortestDouble(v); }
 
 void JsonRecordsWriter::Value(std::string_view name, Vector2& v) {
@@ -51,28 +44,6 @@ void JsonRecordsWriter::Value(std::string_view name, Rect& v) {
 void JsonRecordsWriter::LeftOut(std::string_view name) {
     Debug::LogWarning("JsonRecords: field \"" + std::string(name) +
                       "\" refers to a scene object, asset or event; records do not store it");
-}
-
-bool JsonRecordsWriter::BeginRecord(std::string_view name) {
-    Json::Value& slot = Slot(name);
-    slot = Json::Value::object();
-    stack_.push_back(&slot);
-    return true;
-}
-
-bool JsonRecordsWriter::BeginList(std::string_view name, size_t&) {
-    Json::Value& slot = Slot(name);
-    slot = Json::Value::array();
-    stack_.push_back(&slot);
-    return true;
-}
-
-// The element is appended only now, so the pointers below it on the stack
-// stay valid: nothing else is added to this array while it is being written.
-void JsonRecordsWriter::BeginElement(size_t) {
-    Json::Value& list = *stack_.back();
-    list.push_back(nullptr);
-    stack_.push_back(&list.back());
 }
 
 }  // namespace platform
