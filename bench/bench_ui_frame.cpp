@@ -223,18 +223,32 @@ int CountVisible(const char* typeName) {
     return n;
 }
 
-void BM_SalonUiFrame(benchmark::State& state) {
+// The salon on a headless renderer with pointer routing, a few frames in so
+// that uploads, layout and resampled copies have settled; false (and the
+// benchmark skipped) when there is no renderer.
+bool OpenSalon(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Debug::SetEcho(false);
     World::Reset();
     if (!RenderBackend::CreateHeadless()) {
         state.SkipWithError("no headless renderer");
-        return;
+        return false;
     }
     RenderSystem::Install(true);
     EventSystem::Install();
     BuildSalon();
-    for (int i = 0; i < 5; ++i) MainLoop::Tick(1.0f / 60);  // uploads, layout, resampled copies settle
+    for (int i = 0; i < 5; ++i) MainLoop::Tick(1.0f / 60);
+    return true;
+}
+
+void CloseSalon() {
+    RenderSystem::Uninstall();
+    World::Reset();
+    RenderBackend::Shutdown();
+}
+
+void BM_SalonUiFrame(benchmark::State& state) {
+    if (!OpenSalon(state)) return;
     RenderBackend* backend = RenderBackend::Current();
     backend->stats.Reset();
     long long frames = 0;
@@ -250,26 +264,14 @@ void BM_SalonUiFrame(benchmark::State& state) {
     state.counters["fills"] = per(backend->stats.fills);
     state.counters["meshes"] = per(backend->stats.geometry + backend->stats.cachedMeshes);
     state.counters["uiObjects"] = CountVisible("Image") + CountVisible("Text");
-    RenderSystem::Uninstall();
-    World::Reset();
-    RenderBackend::Shutdown();
+    CloseSalon();
 }
 BENCHMARK(BM_SalonUiFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frame while a finger drags the choice list up and down: a
 // raycast per move and the scroll view following.
 void BM_SalonUiFrameWhileDragging(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Debug::SetEcho(false);
-    World::Reset();
-    if (!RenderBackend::CreateHeadless()) {
-        state.SkipWithError("no headless renderer");
-        return;
-    }
-    RenderSystem::Install(true);
-    EventSystem::Install();
-    BuildSalon();
-    for (int i = 0; i < 5; ++i) MainLoop::Tick(1.0f / 60);
+    if (!OpenSalon(state)) return;
     Input::PointerDown({300, 300});
     MainLoop::Tick(1.0f / 60);
     int step = 0;
@@ -280,9 +282,7 @@ void BM_SalonUiFrameWhileDragging(benchmark::State& state) {
     }
     Input::PointerUp({300, 300});
     MainLoop::Tick(1.0f / 60);
-    RenderSystem::Uninstall();
-    World::Reset();
-    RenderBackend::Shutdown();
+    CloseSalon();
 }
 BENCHMARK(BM_SalonUiFrameWhileDragging)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
