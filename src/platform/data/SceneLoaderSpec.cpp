@@ -106,8 +106,10 @@ std::unique_ptr<Component> MakeTransform(const std::string& type) {
 }
 
 // One scratch instance per type, for "is this component a Button?" in dry runs.
+// Never destroyed: at exit the prototypes would outlive the registries their
+// constructors joined (AudioSource's list of sources is gone by then).
 Component* Prototype(const std::string& type) {
-    static std::map<std::string, std::unique_ptr<Component>> protos;
+    static auto& protos = *new std::map<std::string, std::unique_ptr<Component>>;
     auto it = protos.find(type);
     if (it == protos.end()) it = protos.emplace(type, MakeTransform(type)).first;
     return it->second.get();
