@@ -14,6 +14,7 @@ using namespace platform;
 
 namespace {
 constexpr double kHoursBetweenGifts = 24;
+constexpr float kAfterPromptSeconds = 0.3f;
 
 GameBalance* Balance() {
     GameBalance* balance = GameBalance::Instance();
@@ -42,6 +43,12 @@ std::string DailyCoinsReward::WonText(int coins) { return "你获得了 " + std:
 Routine DailyCoinsReward::StartC() {
     co_await WaitForSeconds{0.5f};
     canvas = SceneObjects::Canvas();
+    // A first-time player names the chick first; the gift follows once the
+    // prompt has closed rather than opening behind it.
+    if (NamePromptOpen()) {
+        while (NamePromptOpen()) co_await NextFrame{};
+        co_await WaitForSeconds{kAfterPromptSeconds};
+    }
     const std::string stored = PlayerPrefs::GetString(kClaimedKey, "");
     if (stored.empty()) {
         Offer(&DailyCoinsReward::FirstStartReward);
@@ -63,6 +70,12 @@ Routine DailyCoinsReward::StartC() {
         co_return;
     }
     Offer(&DailyCoinsReward::DailyReward);
+}
+
+bool DailyCoinsReward::NamePromptOpen() const {
+    GameObject* root = canvas.get();
+    Transform* prompt = root ? root->transform()->Find(kNamePrompt) : nullptr;
+    return prompt && prompt->gameObject()->activeSelf();
 }
 
 std::vector<Button*> DailyCoinsReward::GiftButtons() const {

@@ -2,6 +2,7 @@
 // The home scene's daily coins gift: a fixed gift on the very first run,
 // then a gift drawn from `possibleRewards` whenever more than 24 hours have
 // passed since the last one was taken. Tapping any gift box takes the gift.
+// While the first-run name prompt is open the gift waits for it to close.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     static constexpr const char* kClaimedKey = "DailyRewardClaimed";
     static constexpr const char* kPopUp = "PopUps/PopUpGift";
     static constexpr const char* kGiftsHolder = "PopUps/PopUpGift/AnimationHolder/Body/GiftsHolder";
+    // The first-run name prompt (optional), which the gift waits for.
+    static constexpr const char* kNamePrompt = "PopUps/PopUpEnterYourName";
 
     platform::Ref<platform::GameObject> canvas;
     int firstStartReward = 500;
@@ -44,6 +47,7 @@ private:
     bool TakeOffer();
     void DailyReward();
     void FirstStartReward();
+    bool NamePromptOpen() const;
     std::vector<platform::Button*> GiftButtons() const;
     static void StoreClaimedNow();
 

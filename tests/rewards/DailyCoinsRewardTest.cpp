@@ -43,6 +43,7 @@ protected:
         gift->AddComponent<Menu>();
         for (const char* box : {"Pink", "Mint", "Lilac"}) Path(gift, std::string("AnimationHolder/Body/GiftsHolder/") + box)->AddComponent<Button>();
         gift->SetActive(false);
+        Path(canvas, "PopUps/PopUpEnterYourName")->SetActive(promptOpen);
         reward = canvas->AddComponent<DailyCoinsReward>();
         reward->firstStartReward = 500;
         reward->possibleRewards = possible;
@@ -66,6 +67,7 @@ protected:
     GameBalance* balance = nullptr;
     DailyCoinsReward* reward = nullptr;
     std::vector<int> possible{50, 100, 150, 200, 250, 300};
+    bool promptOpen = false;
 };
 
 TEST_F(DailyCoinsRewardTest, TheFirstRunOffersTheFirstStartGiftHalfASecondAfterTheSceneStarts) {
@@ -91,6 +93,20 @@ TEST_F(DailyCoinsRewardTest, TheFirstRunOffersTheFirstStartGiftHalfASecondAfterT
     Clock::Advance(3);
     Enter();
     EXPECT_FALSE(GiftShown());
+}
+
+TEST_F(DailyCoinsRewardTest, OnTheFirstRunTheGiftWaitsForTheNamePromptToClose) {
+    promptOpen = true;
+    Enter();
+    Seconds(5);
+    EXPECT_FALSE(GiftShown());
+    At("Canvas/PopUps/PopUpEnterYourName")->SetActive(false);
+    Seconds(0.25f);
+    EXPECT_FALSE(GiftShown());
+    Seconds(0.1f);
+    EXPECT_TRUE(GiftShown());
+    TapBox(2);
+    EXPECT_EQ(GameBalance::currentCoins, 600);
 }
 
 TEST_F(DailyCoinsRewardTest, TheDailyGiftNeedsMoreThanTwentyFourHours) {
