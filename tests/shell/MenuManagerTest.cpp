@@ -17,8 +17,6 @@
 #include "platform/core/Registry.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/PlayerPrefs.h"
-#include "platform/host/HostBridge.h"
-#include "platform/host/ScriptedHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/EscapeButtonManager.h"
@@ -28,7 +26,7 @@
 #include "shell/MenuManager.h"
 #include "shell/PopUpCloser.h"
 #include "shell/Rate.h"
-#include "support/WorldFixture.h"
+#include "support/HostFixture.h"
 
 using namespace platform;
 
@@ -76,10 +74,10 @@ Animator* AddAnimator(GameObject* go) {
     return a;
 }
 
-class MenuManagerTest : public testsupport::WorldTest {
+class MenuManagerTest : public testsupport::ScriptedHostTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        ScriptedHostTest::SetUp();
         PlayerPrefs::UseMemory();
         GlobalVariables::ResetState();
         GameBalance::ResetState();
@@ -91,13 +89,6 @@ protected:
         Application::isHeadless = true;
         Application::TakeOpenedURLs();
         Registry::RegisterMethod("PopUpCloser", "Close", &PopUpCloser::Close);
-        auto backend = std::make_unique<ScriptedHost>();
-        host = backend.get();
-        HostBridge::SetBackend(std::move(backend));
-    }
-    void TearDown() override {
-        HostBridge::Reset();
-        WorldTest::TearDown();
     }
 
     // A standard pop-up: Menu and animator on the root, title and text
@@ -163,8 +154,6 @@ protected:
         for (auto& c : host->TakeCommands()) out.emplace_back(c.method, c.argument.value_or(""));
         return out;
     }
-
-    ScriptedHost* host = nullptr;
 };
 
 const std::pair<std::string, std::string> kNative101{"ADShowNative", "101"};

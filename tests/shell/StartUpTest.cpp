@@ -1,33 +1,16 @@
 // The loader hands over to build position 1 at once; the splash waits its
 // full two seconds, however fast the next scene would load.
-#include <memory>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/host/HostBridge.h"
-#include "platform/host/ScriptedHost.h"
 #include "shell/SplashScene.h"
 #include "shell/loading.h"
-#include "support/WorldFixture.h"
+#include "support/HostFixture.h"
 
 using namespace platform;
 
 namespace {
-class StartUpTest : public testsupport::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        auto backend = std::make_unique<ScriptedHost>();
-        host = backend.get();
-        HostBridge::SetBackend(std::move(backend));
-    }
-    void TearDown() override {
-        HostBridge::Reset();
-        WorldTest::TearDown();
-    }
-    ScriptedHost* host = nullptr;
-};
+class StartUpTest : public testsupport::ScriptedHostTest {};
 }  // namespace
 
 TEST_F(StartUpTest, LoaderThenSplashThenTheConfiguredScene) {

@@ -11,8 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
-#include "platform/host/ScriptedHost.h"
-#include "support/WorldFixture.h"
+#include "support/HostFixture.h"
 
 using namespace platform;
 
@@ -38,11 +37,10 @@ private:
     }
 };
 
-class HostBridgeTest : public testsupport::WorldTest {
+class HostBridgeTest : public testsupport::ScriptedHostTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        HostBridge::Reset();
+        ScriptedHostTest::SetUp();
         HostBridge::Install();
         Registry::RegisterComponent<Receiver>("Receiver");
         for (auto [name, m] : {std::pair{"callMsg", &Receiver::callMsg}, std::pair{"callFail", &Receiver::callFail},
@@ -53,17 +51,9 @@ protected:
         Registry::RegisterMethod("Receiver", "VideoRewardCanceled", &Receiver::VideoRewardCanceled);
         receiver = GameObject::Create("ClientIdeMessage")->AddComponent<Receiver>();
         ads = GameObject::Create("AdsManager")->AddComponent<Receiver>();
-        auto backend = std::make_unique<ScriptedHost>();
-        host = backend.get();
-        HostBridge::SetBackend(std::move(backend));
-    }
-    void TearDown() override {
-        HostBridge::Reset();
-        WorldTest::TearDown();
     }
     Receiver* receiver = nullptr;
     Receiver* ads = nullptr;
-    ScriptedHost* host = nullptr;
 };
 
 TEST_F(HostBridgeTest, AnswersArriveAtTheStartOfTheNextFrame) {
