@@ -161,7 +161,7 @@ def leaderboard_object(board):
     medals = [sized("art/ui/medal_%d.svg" % k, 52, 62) for k in (1, 2, 3)]
     pop = obj("PopUpLeaderboard", stretch(), [
         {"type": "CanvasGroup", "alpha": 0},
-        {"type": "Animator", "controller": "animations/popup.json"},
+        {"type": "Animator", "controller": "animations/popup_slide.json"},
         {"type": "Menu"},
         {"type": "PopUpCloser"},
         {"type": "PopUpLeaderboard",
