@@ -14,6 +14,8 @@
 //   bench_scene_frames --runs N        N runs per moment
 //   bench_scene_frames --only ID[,ID]  just these moments
 //   bench_scene_frames --list          the moments
+//   bench_scene_frames --no-cull ...   with RenderBackend::cullHiddenPrimitives off (the figures
+//                                      before hidden mesh primitives were left out)
 //   bench_scene_frames --moment ID [--shots DIR] [--verbose]
 //                                      one run of one moment; one line per timed frame
 //                                      ("wall_ms cpu_ms draw_ms loaded") and the screenshots
@@ -36,6 +38,15 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Under callgrind only the timed frames are counted
+// (valgrind --tool=callgrind --instr-atstart=no bench_scene_frames --moment ID).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "game/GameRegistration.h"
 #include "platform/app/App.h"
@@ -147,6 +158,10 @@ std::vector<Moment> Moments() {
                      "the reveal, then all nine categories opened in turn (list rebuilt, holder slides up and fades in)",
                      Visit("MakeUpSalon"), timed});
     }
+    // The floor under the salon's moments: nothing touched.
+    m.push_back({"makeup-steady", "MakeUpSalon", "steady state for comparison: the lipstick list open, nothing touched",
+                 Join({Visit("MakeUpSalon"), {"wait 1"}, TapWait(kMakeUpBar + "LipstickCategory", 1.0)}),
+                 {"wait 2"}});
     m.push_back({"makeup-rubbing", "MakeUpSalon",
                  "lipstick, eye shadow and blush tools dragged out and rubbed over the face, 2 s each",
                  Join({Visit("MakeUpSalon"), {"wait 1"}}),
@@ -218,12 +233,15 @@ void TimedFrame() {
     if (g_rec.on) g_rec.frames.push_back({Ms(t1 - t0), c1 - c0, g_rec.draw, g_rec.loaded});
 }
 
+bool g_noCull = false;
+
 void StartGame() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Debug::SetEcho(false);
     Random::InitState(1);
     RenderBackend::CreateHeadless();
+    if (g_noCull) RenderBackend::Current()->cullHiddenPrimitives = false;
     // The drawing's share of a frame: hooks of one phase run in the order added.
     MainLoop::AddHook(FramePhase::Render, "bench-draw-begin", [] { g_rec.drawStart = Clock::now(); });
     RenderSystem::Install(true);
@@ -325,8 +343,10 @@ int RunMoment(const Moment& m, const std::string& shots, bool verbose) {
     for (const auto& line : m.setup)
         if (!r.Do(line)) return 2;
     g_rec.on = true;
+    CALLGRIND_START_INSTRUMENTATION;
     for (const auto& line : m.timed)
         if (!r.Do(line)) return 2;
+    CALLGRIND_STOP_INSTRUMENTATION;
     g_rec.on = false;
     for (const auto& f : g_rec.frames) std::printf("%.4f %.4f %.4f %d\n", f.wall, f.cpu, f.draw, f.loaded ? 1 : 0);
     return 0;
@@ -343,7 +363,7 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 bool RunChild(const std::string& self, const Moment& m, std::vector<FrameTime>& out) {
-    std::string cmd = "'" + self + "' --moment " + m.id;
+    std::string cmd = "'" + self + "' --moment " + m.id + (g_noCull ? " --no-cull" : "");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return false;
     FrameTime f{};
@@ -422,6 +442,7 @@ int main(int argc, char** argv) {
         if (a == "--moment") moment = next();
         else if (a == "--shots") shots = next();
         else if (a == "--verbose") verbose = true;
+        else if (a == "--no-cull") g_noCull = true;
         else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--only") only = Split(next());
         else if (a == "--list") {

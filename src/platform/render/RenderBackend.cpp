@@ -26,6 +26,88 @@ SDL_Rect ToSdl(const RectInt& r, int targetHeight) { return {r.x, targetHeight -
 
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
+// SDL's software renderer (SDL_SW_RenderGeometryRaw, 2.26) walks a triangle
+// list keeping one triangle pending: when the next one shares two of its
+// vertices and the pair is an axis-aligned, evenly coloured rectangle, the
+// pair is drawn as one scaled blit; otherwise the pending triangle is drawn on
+// its own and the next one waits. A scaled blit that crosses the target's edge
+// is first scaled whole into a temporary surface, even when none of it shows,
+// so a big mesh hanging over the screen's edge (the make-up salon's chick is
+// 1024 px wide on a 576 px screen) or redrawn inside a small clip (a brush
+// stroke) spent most of its time on blits that leave no pixel. The pieces
+// below find the primitives exactly as SDL pairs them, so that the ones
+// wholly outside the clip can be left out; what remains goes to SDL in runs
+// of whole primitives, which SDL pairs again the same way (a run starts where
+// its pairing starts afresh), so every pixel drawn is the one SDL would have
+// drawn.
+bool SdlPairsAsRectangle(const SDL_Vertex* v, const int prev[3], const int k[3]) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j)
+        if (prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2]) ++shared;
+    if (shared != 2) return false;
+    auto x = [&](int i) { return v[i].position.x; };
+    auto y = [&](int i) { return v[i].position.y; };
+    const int k0 = k[0], k1 = k[1], k2 = k[2];
+    int A, B, C, C2;
+    if (x(k0) <= x(k1) && y(k0) <= y(k1)) A = (x(k0) <= x(k2) && y(k0) <= y(k2)) ? k0 : k2;
+    else A = (x(k1) <= x(k2) && y(k1) <= y(k2)) ? k1 : k2;
+    if (x(k0) >= x(k1) && y(k0) >= y(k1)) B = (x(k0) >= x(k2) && y(k0) >= y(k2)) ? k0 : k2;
+    else B = (x(k1) >= x(k2) && y(k1) >= y(k2)) ? k1 : k2;
+    if (k0 != A && k0 != B) C = k0;
+    else if (k1 != A && k1 != B) C = k1;
+    else C = k2;
+    if (prev[0] != A && prev[0] != B) C2 = prev[0];
+    else if (prev[1] != A && prev[1] != B) C2 = prev[1];
+    else C2 = prev[2];
+    auto rightAngle = [&](int c) { return (x(A) == x(c) && y(B) == y(c)) || (y(A) == y(c) && x(B) == x(c)); };
+    if (!rightAngle(C) || !rightAngle(C2)) return false;
+    auto colour = [&](int i) {
+        const SDL_Color& c = v[i].color;
+        return static_cast<uint32_t>(c.r) | c.g << 8 | c.b << 16 | static_cast<uint32_t>(c.a) << 24;
+    };
+    return colour(A) == colour(B) && colour(A) == colour(C) && colour(A) == colour(C2);
+}
+
+// The runs of a triangle list (first index, index count) that can reach
+// `visible` (SDL coordinates), made of whole primitives as SDL pairs them.
+void VisibleRuns(const SDL_Vertex* v, const int* indices, int ni, const SDL_Rect& visible,
+                 std::vector<std::pair<int, int>>& runs) {
+    runs.clear();
+    // Two pixels of margin cover SDL's rounding of blit rectangles and its
+    // rasterisation rules at a triangle's edges.
+    const float x0 = static_cast<float>(visible.x) - 2, x1 = static_cast<float>(visible.x + visible.w) + 2;
+    const float y0 = static_cast<float>(visible.y) - 2, y1 = static_cast<float>(visible.y + visible.h) + 2;
+    auto keep = [&](int first, int count) {
+        float a = 1e30f, b = -1e30f, c = 1e30f, d = -1e30f;
+        for (int i = first; i < first + count; ++i) {
+            const SDL_FPoint& p = v[indices[i]].position;
+            a = std::min(a, p.x), b = std::max(b, p.x), c = std::min(c, p.y), d = std::max(d, p.y);
+        }
+        if (b < x0 || a > x1 || d < y0 || c > y1) return;
+        if (!runs.empty() && runs.back().first + runs.back().second == first) runs.back().second += count;
+        else runs.emplace_back(first, count);
+    };
+    int prev[3] = {-1, -1, -1};
+    int pendingAt = 0;
+    for (int i = 0; i + 2 < ni; i += 3) {
+        const int k[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            pendingAt = i;
+            continue;
+        }
+        if (SdlPairsAsRectangle(v, prev, k)) {
+            keep(pendingAt, 6);
+            prev[0] = -1;
+        } else {
+            keep(pendingAt, 3);
+            std::copy(k, k + 3, prev);
+            pendingAt = i;
+        }
+    }
+    if (prev[0] != -1) keep(pendingAt, 3);
+}
+
 }  // namespace
 
 // What the backend keeps per texture: the SDL copy and what it learnt while
@@ -100,6 +182,7 @@ struct RenderBackend::Impl {
     std::unordered_map<uint64_t, MeshEntry> meshes;
     std::vector<uint32_t> scratch;
     std::vector<SDL_Vertex> vertices;
+    std::vector<std::pair<int, int>> runs;
 
     void FreeScaled(ScaledEntry& e) {
         if (e.tex) SDL_DestroyTexture(e.tex);
@@ -666,8 +749,20 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices, ni);
     ++stats.geometry;
+    if (!software_ || !cullHiddenPrimitives || ni % 3 != 0) {
+        SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices, ni);
+        return;
+    }
+    // Only the primitives that can show (see VisibleRuns).
+    SDL_Rect visible{0, 0, targetWidth(), targetHeight()};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&visible, &clip, &visible)) return;
+    }
+    VisibleRuns(sv.data(), indices, ni, visible, impl_->runs);
+    for (const auto& [first, count] : impl_->runs) SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices + first, count);
 }
 
 void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* v, int n,

@@ -157,6 +157,11 @@ public:
     // consecutive frames before; the same holds for cached meshes. 0
     // disables the caches.
     int stableFramesBeforeResample = 1;
+    // Software renderer: triangle lists leave out the primitives (as SDL
+    // pairs them into blits and triangles) that lie wholly outside the clip
+    // and the target; the pixels are the same either way. Off for
+    // comparisons.
+    bool cullHiddenPrimitives = true;
 
     struct Impl;
 
