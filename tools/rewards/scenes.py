@@ -189,11 +189,11 @@ def calendar_panel():
                   "constraintCount": 1, "childAlignment": "MiddleCenter"}
     group_view = obj("GroupView", rect((0, -12), PANEL), [{"type": "CanvasGroup"}, image("art/ui/panel_large.svg")], [
         ribbon("七日签到", "art/ui/title_ribbon_pink.svg", PINK_DARK, (0, top + 2)),
-        obj("ButtonClose", rect((w / 2 - 30, top - 30), (72, 76)), [image("art/ui/btn_close.svg"), button([CLICK, hide])]),
+        obj("ButtonClose", rect((w / 2 - 30, top - 30), (72, 76)), [image("art/ui/btn_close.svg", raycast=True), button([CLICK, hide])]),
         label("Hint", "每天签到一次, 错过的日子可以补签哦!", 24, (0, top - 108), (440, 40), color=INK_SOFT),
         obj("TopSixGroup", rect((0, top - 140 - 165), (432, 330)), [grid_six]),
         obj("FinalGroup", rect((0, top - 140 - 330 - 18 - 78), TILE7), [grid_final]),
-        obj("ButtonOk", rect((0, -top + 86), (210, 95)), [image("art/ui/btn_pill_yellow.svg"), button([CLICK, hide])],
+        obj("ButtonOk", rect((0, -top + 86), (210, 95)), [image("art/ui/btn_pill_yellow.svg", raycast=True), button([CLICK, hide])],
             [label("Text", "好的", 34, (0, 5.7), (168, 53), color=WHITE, bold=True, outline=GOLD_DARK)]),
         obj("Templates", rect((0, 0), (0, 0)), children=[
             day_tile("DayTile", TILE, "day", "art/stickers/sticker_heart.svg"),
@@ -224,10 +224,10 @@ def ad_canvas():
         label("Desc", "", 26, (0, 8), (400, 76)),
         label("Source", "广告", 20, (0, -52), (400, 30), color=INK_SOFT),
         obj("ClickButton", rect((0, -142), (300, 105)),
-            [image("art/ui/btn_pill_wide_mint.svg"), button([{"target": "@ADCanvasInfo#ADCanvasInfo", "method": "AdClicked"}])],
+            [image("art/ui/btn_pill_wide_mint.svg", raycast=True), button([{"target": "@ADCanvasInfo#ADCanvasInfo", "method": "AdClicked"}])],
             [label("Text", "查看详情", 32, (0, 6), (244, 60), color=WHITE, bold=True, outline=MINT_DARK)]),
         obj("CloseButton", rect((212, 200), (72, 76)),
-            [image("art/ui/btn_close.svg"), button([{"target": "@ADCanvasInfo#ADCanvasInfo", "method": "closeNative"}])]),
+            [image("art/ui/btn_close.svg", raycast=True), button([{"target": "@ADCanvasInfo#ADCanvasInfo", "method": "closeNative"}])]),
     ])
     return {
         "// about": "Native advert canvas (persistent): the host's advert texts on a card; pictures are not downloaded. Written by tools/rewards/scenes.py.",
