@@ -319,29 +319,17 @@ void Driver::Tap(Words& w, Json::Value& answer) {
 }
 
 
-void Driver::Press(Words& w, Json::Value& answer) {
+void Driver::PointerCommand(Words& w, Json::Value& answer, void (*send)(Vector2)) {
     Vector2 p = w.Point();
     w.End();
-    Input::PointerDown(p);
+    send(p);
     Frames(1);
     TimeAnswer(answer);
 }
 
-void Driver::Move(Words& w, Json::Value& answer) {
-    Vector2 p = w.Point();
-    w.End();
-    Input::PointerMove(p);
-    Frames(1);
-    TimeAnswer(answer);
-}
-
-void Driver::Release(Words& w, Json::Value& answer) {
-    Vector2 p = w.Point();
-    w.End();
-    Input::PointerUp(p);
-    Frames(1);
-    TimeAnswer(answer);
-}
+void Driver::Press(Words& w, Json::Value& answer) { PointerCommand(w, answer, &Input::PointerDown); }
+void Driver::Move(Words& w, Json::Value& answer) { PointerCommand(w, answer, &Input::PointerMove); }
+void Driver::Release(Words& w, Json::Value& answer) { PointerCommand(w, answer, &Input::PointerUp); }
 
 void Driver::Drag(Words& w, Json::Value& answer) {
     std::string path = w.Next("object path");

@@ -68,6 +68,8 @@ private:
     void Press(Words&, Json::Value&);
     void Move(Words&, Json::Value&);
     void Release(Words&, Json::Value&);
+    // press, move and release: the pointer goes to the point given, one frame passes.
+    void PointerCommand(Words&, Json::Value&, void (*send)(Vector2));
     void Drag(Words&, Json::Value&);
     void Key(Words&, Json::Value&);
     void Type(Words&, Json::Value&);
