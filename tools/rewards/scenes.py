@@ -145,7 +145,7 @@ PANEL = (528, 820)
 PANEL_PATH = "@Canvas/PopUps/PopUpSignIn"
 
 
-def day_tile(name, size, art, icon, icon_size=64):
+def day_tile(name, size, art, icon, icon_size=64, icon_y=84):
     """A day tile template; `art` is "day" or "day7" (the file prefix)."""
     w, h = size
     base = f"{PANEL_PATH}/GroupView/Templates/{name}"
@@ -171,7 +171,7 @@ def day_tile(name, size, art, icon, icon_size=64):
                 obj("TextGroup", rect((0, top - 24), (w - 16, 32)),
                     children=[label("Text", "第1天", 22, (0, 0), (w - 24, 30), color=WHITE, bold=True,
                                     outline=INK_SOFT)]),
-                obj("Icon", rect((0, top - 84), (icon_size, icon_size)), [image(icon)]),
+                obj("Icon", rect((0, top - icon_y), (icon_size, icon_size)), [image(icon)]),
                 obj("Tig", rect((0, top - 128), (116, 40)), [image("art/ui/day_hint_plate.svg")],
                     [label("Text", "点击签到", 20, (0, 2), (104, 30), color=WHITE, bold=True, outline=PINK_DARK)],
                     active=False),
@@ -197,7 +197,7 @@ def calendar_panel():
             [label("Text", "好的", 34, (0, 5.7), (168, 53), color=WHITE, bold=True, outline=GOLD_DARK)]),
         obj("Templates", rect((0, 0), (0, 0)), children=[
             day_tile("DayTile", TILE, "day", "art/stickers/sticker_heart.svg"),
-            day_tile("Day7Tile", TILE7, "day7", "art/stickers/sticker_crown.svg", 84),
+            day_tile("Day7Tile", TILE7, "day7", "art/stickers/sticker_crown.svg", 70, 80),
         ], active=False),
     ], active=False)
     view = {
