@@ -3,6 +3,7 @@
 #include "ads/AdsTypes.h"
 #include "contest/ContestTypes.h"
 #include "game/GameStateReport.h"
+#include "game/SceneAssetRelease.h"
 #include "dressup/DressUpTypes.h"
 #include "makeup/MakeUpTypes.h"
 #include "photo/PhotoTypes.h"
@@ -19,4 +20,5 @@ void RegisterGameTypes() {
     RegisterPhotoTypes();
     RegisterRewardsTypes();
     GameStateReport::Install();
+    SceneAssetRelease::Install();
 }
