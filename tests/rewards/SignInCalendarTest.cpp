@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/RewardsFixture.h"
 #include "rewards/SetSignIn.h"
@@ -63,7 +64,8 @@ protected:
         view->m_Action.listeners.push_back(Ref<Component>(listener));
         view->m_Action.AddListener([this](int day, bool today) { signs.push_back({day, today}); });
         view->MaskBg = Path(panel, "MaskBg")->AddComponent<Image>();
-        GameObject* body = Path(panel, "GroupView");
+        GameObject* body = GameObject::Create("GroupView", std::make_unique<RectTransform>());
+        body->transform()->SetParent(panel->transform(), false);
         body->AddComponent<CanvasGroup>();
         view->GroupView = body;
         view->TopSixGroup = Path(body, "TopSixGroup");
@@ -254,6 +256,29 @@ TEST_F(SignInCalendarTest, ThePanelZoomsInOverItsMaskAndShrinksAway) {
     EXPECT_TRUE(body->activeSelf());
     EXPECT_TRUE(mask->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(body->transform()->localScale.x, 1.0f);
+}
+
+TEST_F(SignInCalendarTest, EveryPanelTransitionEndsOpenOrHiddenAndReadyForTheNextOne) {
+    Enter();
+    GameObject* body = view->GroupView.get();
+    auto* group = body->GetComponent<CanvasGroup>();
+    auto* rt = static_cast<RectTransform*>(body->transform());
+    rt->anchoredPosition = {0, -12};
+    view->UIManagerPavo::Init(body, view->MaskBg.get());  // remembers the resting place
+    for (PanelTransition kind : {PanelTransition::Fade, PanelTransition::Zoom, PanelTransition::Move}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        view->Show(kind);
+        Seconds(0.5f);
+        EXPECT_TRUE(body->activeSelf());
+        EXPECT_TRUE(view->MaskBg->gameObject()->activeSelf());
+        view->Hide(kind);
+        Seconds(0.5f);
+        EXPECT_FALSE(body->activeSelf());
+        EXPECT_FALSE(view->MaskBg->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+        EXPECT_FLOAT_EQ(body->transform()->localScale.x, 1.0f);
+        EXPECT_EQ(rt->anchoredPosition, (Vector2{0, -12}));
+    }
 }
 
 }  // namespace
