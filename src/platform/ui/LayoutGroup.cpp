@@ -51,54 +51,60 @@ void LayoutGroup::Apply() {
         items.push_back(c);
         sizes.push_back(kind == LayoutKind::Grid ? cellSize : c->size());
     }
+    if (kind == LayoutKind::Grid) PlaceInGrid(*rt, items);
+    else PlaceInLine(*rt, items, sizes);
+}
+
+void LayoutGroup::PlaceInGrid(RectTransform& rt, const std::vector<RectTransform*>& items) {
     const size_t n = items.size();
     const float hf = HorizontalFraction(childAlignment), vf = VerticalFraction(childAlignment);
-
-    if (kind == LayoutKind::Grid) {
-        int cols = 1, rows = 1;
-        bool columnFirst = constraint == GridConstraint::FixedRowCount;
-        if (constraint == GridConstraint::FixedColumnCount) {
-            cols = std::max(1, constraintCount);
-            rows = static_cast<int>((n + cols - 1) / cols);
-        } else if (constraint == GridConstraint::FixedRowCount) {
-            rows = std::max(1, constraintCount);
-            cols = static_cast<int>((n + rows - 1) / rows);
-        } else {
-            float inner = rt->rect().width - paddingLeft - paddingRight;
-            cols = std::max(1, static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x) + 1e-4f)));
-            rows = static_cast<int>((n + cols - 1) / cols);
-        }
-        rows = std::max(rows, n ? 1 : 0);
-        Vector2 used{cols * cellSize.x + std::max(0, cols - 1) * spacing.x,
-                     rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
-        if (n == 0) used = {};
-        if (fitContent) {
-            if (constraint != GridConstraint::Flexible)
-                rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, used.x + paddingLeft + paddingRight);
-            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, used.y + paddingTop + paddingBottom);
-        }
-        Rect r = rt->rect();
-        float x0 = r.xMin() + paddingLeft + (r.width - paddingLeft - paddingRight - used.x) * hf;
-        float y0 = r.yMax() - paddingTop - (r.height - paddingTop - paddingBottom - used.y) * (1 - vf);
-        for (size_t i = 0; i < n; ++i) {
-            int col = columnFirst ? static_cast<int>(i) / rows : static_cast<int>(i) % cols;
-            int row = columnFirst ? static_cast<int>(i) % rows : static_cast<int>(i) / cols;
-            Place(items[i], r, {x0 + col * (cellSize.x + spacing.x), y0 - row * (cellSize.y + spacing.y)}, cellSize);
-        }
-        return;
+    int cols = 1, rows = 1;
+    bool columnFirst = constraint == GridConstraint::FixedRowCount;
+    if (constraint == GridConstraint::FixedColumnCount) {
+        cols = std::max(1, constraintCount);
+        rows = static_cast<int>((n + cols - 1) / cols);
+    } else if (constraint == GridConstraint::FixedRowCount) {
+        rows = std::max(1, constraintCount);
+        cols = static_cast<int>((n + rows - 1) / rows);
+    } else {
+        float inner = rt.rect().width - paddingLeft - paddingRight;
+        cols = std::max(1, static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x) + 1e-4f)));
+        rows = static_cast<int>((n + cols - 1) / cols);
     }
+    rows = std::max(rows, n ? 1 : 0);
+    Vector2 used{cols * cellSize.x + std::max(0, cols - 1) * spacing.x,
+                 rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+    if (n == 0) used = {};
+    if (fitContent) {
+        if (constraint != GridConstraint::Flexible)
+            rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, used.x + paddingLeft + paddingRight);
+        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, used.y + paddingTop + paddingBottom);
+    }
+    Rect r = rt.rect();
+    float x0 = r.xMin() + paddingLeft + (r.width - paddingLeft - paddingRight - used.x) * hf;
+    float y0 = r.yMax() - paddingTop - (r.height - paddingTop - paddingBottom - used.y) * (1 - vf);
+    for (size_t i = 0; i < n; ++i) {
+        int col = columnFirst ? static_cast<int>(i) / rows : static_cast<int>(i) % cols;
+        int row = columnFirst ? static_cast<int>(i) % rows : static_cast<int>(i) / cols;
+        Place(items[i], r, {x0 + col * (cellSize.x + spacing.x), y0 - row * (cellSize.y + spacing.y)}, cellSize);
+    }
+}
 
+void LayoutGroup::PlaceInLine(RectTransform& rt, const std::vector<RectTransform*>& items,
+                              const std::vector<Vector2>& sizes) {
+    const size_t n = items.size();
+    const float hf = HorizontalFraction(childAlignment), vf = VerticalFraction(childAlignment);
     const bool rowWise = kind == LayoutKind::Horizontal;
     float mainTotal = 0;
     for (size_t i = 0; i < n; ++i) mainTotal += rowWise ? sizes[i].x : sizes[i].y;
     if (n > 1) mainTotal += (rowWise ? spacing.x : spacing.y) * static_cast<float>(n - 1);
     if (fitContent) {
         if (rowWise)
-            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, mainTotal + paddingLeft + paddingRight);
+            rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, mainTotal + paddingLeft + paddingRight);
         else
-            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, mainTotal + paddingTop + paddingBottom);
+            rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, mainTotal + paddingTop + paddingBottom);
     }
-    Rect r = rt->rect();
+    Rect r = rt.rect();
     float innerW = r.width - paddingLeft - paddingRight;
     float innerH = r.height - paddingTop - paddingBottom;
     if (rowWise) {

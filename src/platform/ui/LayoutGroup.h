@@ -4,6 +4,8 @@
 // keep their own sizes in a row or a column; a grid gives each child
 // `cellSize`. With `fitContent` the object's own rectangle grows or shrinks
 // to hold the children (what a scroll view's content needs).
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
@@ -12,6 +14,7 @@
 namespace platform {
 
 class GameObject;
+class RectTransform;
 
 enum class LayoutKind { Horizontal, Vertical, Grid };
 template <>
@@ -44,6 +47,10 @@ public:
     void Apply();
     // Applies every enabled layout group on `go`.
     static void ApplyOn(GameObject* go);
+
+private:
+    void PlaceInGrid(RectTransform& rt, const std::vector<RectTransform*>& items);
+    void PlaceInLine(RectTransform& rt, const std::vector<RectTransform*>& items, const std::vector<Vector2>& sizes);
 };
 
 }  // namespace platform
