@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the contest scene and the leaderboard pop-up.
 
-    python3 tools/contest/scenes.py [--home]
+    python3 tools/contest/scenes.py [--no-home]
 
-assets/scenes/Contest.json and assets/prefabs/PopUpLeaderboard.json; with --home also
-the leaderboard pop-up and its button in assets/scenes/HomeScene.json. Layout in
+assets/scenes/Contest.json, assets/prefabs/PopUpLeaderboard.json and (unless --no-home)
+the same leaderboard and the button that opens it in assets/scenes/HomeScene.json, so
+that the two copies stay alike. Layout in
 canvas pixels (576 x 1024, anchored positions from the centre of the parent,
 y up). Sizes of the art are those of docs/art.md, scaled where noted.
 """
@@ -306,5 +307,5 @@ if __name__ == "__main__":
     import sys
     leaderboard()
     contest()
-    if "--home" in sys.argv:
+    if "--no-home" not in sys.argv:
         home()
