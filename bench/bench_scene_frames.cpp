@@ -135,9 +135,14 @@ std::vector<Moment> Moments() {
                  {"prefs set PlayerName string Ann"},
                  {"!until HomeScene"}});
     m.push_back({"home", "HomeScene",
-                 "the reveal, the settings and rate pop-ups opened and closed, the cover dropping for the salon",
-                 {"prefs set PlayerName string Ann", "!until HomeScene"},
-                 Join({{"wait 1"},
+                 "first start: the reveal, the name prompt, the gift boxes, the reward message and the coins "
+                 "counting up, the settings and rate pop-ups, the cover dropping for the salon",
+                 {"clock set 2030-03-05T10:00:00", "!until HomeScene"},
+                 Join({{"wait 1.2", "tap Canvas/PopUps/PopUpEnterYourName/AnimationHolder/Body/InputField", "type Ann"},
+                       TapWait("Canvas/PopUps/PopUpEnterYourName/AnimationHolder/Body/ButtonOk", 0.8),
+                       {"!shot home_gift"},
+                       TapWait("Canvas/PopUps/PopUpGift/AnimationHolder/Body/GiftsHolder/[1]", 1),
+                       TapWait("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonOk", 2),
                        TapWait("Canvas/HomeScene/SettingsButton", 0.6),
                        {"!shot home_settings"},
                        TapWait("Canvas/PopUps/PopUpSettings/AnimationHolder/Body/ButtonClose", 0.4),
@@ -193,6 +198,36 @@ std::vector<Moment> Moments() {
                  "the reveal, then the proposal liked (coins paid) and the cover dropping",
                  Join({Visit("HireStylist"), {"wait 1", "tap Canvas/Stylist/Bag", "!until LikeDislikeFashionStylistChoice"}}),
                  {"wait 1", "!shot likedislike", "tap Canvas/LikeDislike/LikeButton", "wait 2.5"}});
+    m.push_back({"location", "ChoosePhotoshootingLocation",
+                 "the reveal, the locations browsed both ways, the free one chosen and the cover dropping",
+                 Visit("ChoosePhotoshootingLocation"),
+                 Join({{"wait 1"}, TapWait("Canvas/Chooser/NextButton", 0.5), TapWait("Canvas/Chooser/NextButton", 0.5),
+                       TapWait("Canvas/Chooser/NextButton", 0.5), {"!shot location"},
+                       TapWait("Canvas/Chooser/PrevButton", 0.5), TapWait("Canvas/Chooser/PrevButton", 0.5),
+                       TapWait("Canvas/Chooser/PrevButton", 0.5), {"tap Canvas/Chooser/ChooseButton", "!until PhotoShootingScene"}})});
+    {
+        const std::string ui = "Canvas/AnimationHolder/";
+        const std::string shutter = ui + "BottomUI/ShutterButton", camera = ui + "BottomUI/ChangeCamera";
+        m.push_back({"photo", "PhotoShootingScene",
+                     "the reveal, four captures (two from the other camera), the pictures flying in, one chosen, "
+                     "the free filters tried, a sticker placed and dragged, the final capture and the cover dropping",
+                     Join({Visit("ChoosePhotoshootingLocation"),
+                           {"wait 1", "tap Canvas/Chooser/ChooseButton", "!until PhotoShootingScene"}}),
+                     Join({{"wait 1"}, TapWait(shutter, 0.5), TapWait(camera, 1), TapWait(shutter, 0.5), TapWait(camera, 1),
+                           TapWait(shutter, 0.5), TapWait(shutter, 1.5), {"!shot photo_four"},
+                           TapWait(ui + "PicturesHolder/Frame2", 1.5), TapWait(ui + "FiltersHolder/Filter1", 0.5),
+                           TapWait(ui + "FiltersHolder/Filter2", 0.5), TapWait(ui + "FiltersHolder/Filter1", 0.5),
+                           {"!shot photo_filter"}, TapWait(ui + "BottomUI/NextButton", 0.5),
+                           TapWait(ui + "StickersHolder/Content/[0]", 0.5),
+                           {"drag " + ui + "PicturesHolder/Frame2/StickersHolder/[0] 340 600 12", "wait 1.4",
+                            "!shot photo_sticker", "tap " + ui + "BottomUI/NextButton", "!until Contest"}})});
+    }
+    m.push_back({"contest", "Contest",
+                 "the votes counting up, the winner's animation, the prize message, the leaderboard and the "
+                 "player's row climbing",
+                 Visit("Contest"),
+                 Join({{"wait 11", "!shot contest"},
+                       TapWait("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonOk", 9.7), {"!shot leaderboard"}})});
     return m;
 }
 
