@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Debug.h"
@@ -111,16 +111,57 @@ bool FindRoot(std::string_view text, SvgRoot& root) {
     return true;
 }
 
-std::string Attribute(std::string_view attrs, const char* name) {
-    std::regex re(std::string("(^|\\s)") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::cmatch m;
-    if (std::regex_search(attrs.data(), attrs.data() + attrs.size(), m, re)) return m[2].str();
-    return {};
+// The root element's attributes are read with a plain scan rather than
+// std::regex: compiling the patterns cost about ten times the rasterising of
+// a small picture, and pictures are rasterised again whenever they settle at a
+// new drawn size (a pop-up or a choice list opening), so a frame that settled
+// ten pictures took 30 ms. The scan matches exactly what the pattern
+// (^|\s)NAME\s*=\s*["']([^"']*)["'] matched: the name at the start or after
+// a blank, blanks around '=', a value between quotes of either kind.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+struct AttributeMatch {
+    size_t begin, end;            // the whole match, with the blank before the name
+    size_t valueBegin, valueEnd;  // the value between the quotes
+};
+
+// The first match at or after `from`; past the start the name needs a blank
+// before it inside the searched part, as a search that goes on would.
+std::optional<AttributeMatch> FindAttribute(std::string_view s, std::string_view name, size_t from) {
+    for (size_t p = from; p + name.size() <= s.size(); ++p) {
+        size_t begin;
+        if (p == 0) begin = 0;
+        else if (p - 1 >= from && IsBlank(s[p - 1])) begin = p - 1;
+        else continue;
+        if (s.compare(p, name.size(), name) != 0) continue;
+        size_t q = p + name.size();
+        while (q < s.size() && IsBlank(s[q])) ++q;
+        if (q >= s.size() || s[q] != '=') continue;
+        ++q;
+        while (q < s.size() && IsBlank(s[q])) ++q;
+        if (q >= s.size() || (s[q] != '"' && s[q] != '\'')) continue;
+        const size_t valueBegin = ++q;
+        while (q < s.size() && s[q] != '"' && s[q] != '\'') ++q;
+        if (q >= s.size()) continue;
+        return AttributeMatch{begin, q + 1, valueBegin, q};
+    }
+    return std::nullopt;
 }
 
+std::string Attribute(std::string_view attrs, const char* name) {
+    auto m = FindAttribute(attrs, name, 0);
+    return m ? std::string(attrs.substr(m->valueBegin, m->valueEnd - m->valueBegin)) : std::string();
+}
+
+// Every match replaced by one blank.
 std::string RemoveAttribute(std::string attrs, const char* name) {
-    std::regex re(std::string("(^|\\s)") + name + "\\s*=\\s*[\"'][^\"']*[\"']");
-    return std::regex_replace(attrs, re, " ");
+    std::string out;
+    size_t pos = 0;
+    while (auto m = FindAttribute(attrs, name, pos)) {
+        out.append(attrs, pos, m->begin - pos).push_back(' ');
+        pos = m->end;
+    }
+    return out.append(attrs, pos, std::string::npos);
 }
 
 std::pair<int, int> NaturalSize(std::string_view attrs) {
