@@ -1,7 +1,5 @@
 #include "contest/ContestManager.h"
 
-#include <algorithm>
-
 #include "contest/GlobalRanking.h"
 #include "contest/PopUpLeaderboard.h"
 #include "platform/anim/Animator.h"
