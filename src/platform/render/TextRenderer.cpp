@@ -225,12 +225,16 @@ SDL_Color ToSdl(const Color& c, bool withAlpha) {
 int ChooseSize(const std::string& path, const TextSettings& s, FontStyle style) {
     if (!s.bestFit) return s.fontSize;
     int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize);
+    // Measured untruncated: cutting the lines that do not fit first would
+    // make every size "fit" and lose the text's end instead of shrinking it.
+    TextSettings whole = s;
+    whole.truncate = false;
     // Largest size that fits; the smallest allowed when none does.
     int best = lo;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
         TTF_Font* f = Font::Get(path, mid, style);
-        if (f && Fits(DoLayout(f, s), s)) {
+        if (f && Fits(DoLayout(f, whole), whole)) {
             best = mid;
             lo = mid + 1;
         } else {

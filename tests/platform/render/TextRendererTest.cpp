@@ -118,6 +118,18 @@ TEST(TextRenderer, BestFitShrinksUntilTheTextFits) {
     EXPECT_LE(img->preferredSize.y, 30.0f);
 }
 
+TEST(TextRenderer, BestFitShrinksATruncatingLabelRatherThanCuttingItsEnd) {
+    auto s = Label("你赢得了 3.名次", 150, 40);
+    s.bestFit = true;
+    s.truncate = true;
+    s.minSize = 8;
+    s.maxSize = 40;
+    auto img = TextRenderer::Render(s);
+    EXPECT_EQ(img->lineCount, 1);  // all of it, on one line, smaller
+    EXPECT_LT(img->fontSize, 40);
+    EXPECT_LE(img->preferredSize.x, 150.0f);
+}
+
 TEST(TextRenderer, OutlineWidensTheImageAndEmptyTextDrawsNothing) {
     auto s = Label("A", 0);
     auto plain = TextRenderer::Render(s);
