@@ -1,5 +1,8 @@
 #include "shell/GameBalance.h"
 
+#include <string>
+
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/PlayerPrefs.h"
 #include "shell/CurrencyHolder.h"
@@ -32,6 +35,11 @@ void GameBalance::Start() {
         SaveCurrentCoins();
     } else {
         currentCoins = PlayerPrefs::GetInt("CurrentCoins");
+        // Play never takes the balance below zero; a negative one is a damaged store.
+        if (currentCoins < 0) {
+            Debug::LogWarning("Stored coin balance " + std::to_string(currentCoins) + " is negative; it reads as 0.");
+            currentCoins = 0;
+        }
     }
 }
 
