@@ -4,13 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dressup/ChickDressing.h"
 #include "dressup/DressUpTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/data/Prefab.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "shell/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -39,6 +44,20 @@ protected:
         auto item = std::make_shared<DressUpItem>();
         item->indexOfMesh = k;
         return item;
+    }
+
+    std::vector<int> Shown(const std::string& holder) const {
+        std::vector<int> shown;
+        Transform* t = Holder(holder)->transform();
+        for (int k = 0; k < t->childCount(); ++k)
+            if (t->GetChild(k)->gameObject()->activeSelf()) shown.push_back(k);
+        return shown;
+    }
+    GameObject* Mesh(const std::string& name) const {
+        return chick->transform()->Find("grp_CHICK_CTRL/grp_chickMesh/" + name)->gameObject();
+    }
+    std::shared_ptr<Texture> MainTexture(const std::string& mesh, int slot = 0) const {
+        return Mesh(mesh)->GetComponent<Renderer>()->MaterialAt(slot)->mainTexture();
     }
 
     GameObject* chick = nullptr;
@@ -75,4 +94,80 @@ TEST_F(ChickDressingTest, OnlyTheOutfitsBottomShows) {
             EXPECT_TRUE(Holder("Shoes")->transform()->GetChild(5)->gameObject()->activeSelf()) << at;
         }
     }
+}
+
+// Exactly the outfit's pieces show, in both dressing forms; the shoes are
+// dressed only by the whole-chick form.
+TEST_F(ChickDressingTest, ExactlyTheOutfitsPiecesShow) {
+    struct Case {
+        const char* name;
+        bool upperBodyOnly;
+        OutfitType type;
+        bool dressed;  // what the upper-body form answers
+        std::vector<int> dresses, pants, skirts, shirts, shoes;
+        bool dressesHolder, shirtsHolder;
+    };
+    // The prefab comes in its jeans (pants 0), tee (shirt 0) and shoes 0.
+    const Case cases[] = {
+        {"pants 2 and shirt 0", false, OutfitType::PantsAndShirt, true, {}, {2}, {}, {0}, {4}, false, true},
+        {"skirt 1 and shirt 3", false, OutfitType::SkirtAndShirt, true, {}, {0}, {1}, {3}, {4}, false, true},
+        {"dress 5", false, OutfitType::Dress, true, {5}, {0}, {}, {0}, {4}, true, false},
+        {"salon: skirt outfit shows only the shirt", true, OutfitType::SkirtAndShirt, true, {}, {0}, {}, {3}, {0},
+         false, true},
+        {"salon: dress", true, OutfitType::Dress, true, {5}, {0}, {}, {0}, {0}, true, false},
+        {"salon: unknown type changes nothing", true, static_cast<OutfitType>(7), false, {}, {0}, {}, {0}, {0},
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewChick();
+        Outfit outfit(c.type);
+        outfit.dress = Piece(5);
+        outfit.pants = Piece(2);
+        outfit.skirt = Piece(1);
+        outfit.shirt = Piece(c.type == OutfitType::PantsAndShirt ? 0 : 3);
+        outfit.shoes = Piece(4);
+        if (c.upperBodyOnly)
+            EXPECT_EQ(ChickDressing::DressUpperBody(Holder("Dresses"), Holder("Shirts"), &outfit), c.dressed);
+        else
+            ChickDressing::DressFull(Holders(), &outfit);
+        EXPECT_EQ(Shown("Dresses"), c.dresses);
+        EXPECT_EQ(Shown("Pants"), c.pants);
+        EXPECT_EQ(Shown("Skirts"), c.skirts);
+        EXPECT_EQ(Shown("Shirts"), c.shirts);
+        EXPECT_EQ(Shown("Shoes"), c.shoes);
+        EXPECT_EQ(Holder("Dresses")->activeSelf(), c.dressesHolder);
+        EXPECT_EQ(Holder("Shirts")->activeSelf(), c.shirtsHolder);
+    }
+}
+
+// An empty outfit, no chosen hair (after the look was reset) and no make-up
+// yet (the make-up salon not visited): the chick stays as it was loaded.
+TEST_F(ChickDressingTest, WhatIsNotSetLeavesTheLoadedChick) {
+    GlobalVariables::ResetState();
+    NewChick();
+    const auto body = MainTexture("chick_body01"), lashes = MainTexture("chick_body01", 1);
+    const auto brows = MainTexture("chick_eyebrows"), eyes = MainTexture("chickEYEs01");
+    ChickDressing::DressFull(Holders(), nullptr);
+    EXPECT_FALSE(ChickDressing::DressUpperBody(Holder("Dresses"), Holder("Shirts"), nullptr));
+    ChickDressing::PlaceHair(Holder("Hair"), nullptr);
+    ChickDressing::ApplyMakeUp(Mesh("chick_body01"), Mesh("chick_eyebrows"), Mesh("chickEYEs01"));
+    EXPECT_EQ(Shown("Pants"), std::vector<int>{0});
+    EXPECT_EQ(Shown("Shirts"), std::vector<int>{0});
+    EXPECT_EQ(Shown("Hair"), std::vector<int>{0});
+    EXPECT_FALSE(Holder("Dresses")->activeSelf());
+    EXPECT_EQ(MainTexture("chick_body01"), body);
+    EXPECT_EQ(MainTexture("chick_body01", 1), lashes);
+    EXPECT_EQ(MainTexture("chick_eyebrows"), brows);
+    EXPECT_EQ(MainTexture("chickEYEs01"), eyes);
+
+    // Set, they are worn: hair 3, and the painted body over the loaded one.
+    auto painted = std::make_shared<Texture2D>(4, 4);
+    GlobalVariables::makeUpSkinTex = painted;
+    ChickDressing::PlaceHair(Holder("Hair"), Piece(3));
+    ChickDressing::ApplyMakeUp(Mesh("chick_body01"), Mesh("chick_eyebrows"), Mesh("chickEYEs01"));
+    EXPECT_EQ(Shown("Hair"), std::vector<int>{3});
+    EXPECT_EQ(MainTexture("chick_body01"), painted);
+    EXPECT_EQ(MainTexture("chick_eyebrows"), brows);
+    GlobalVariables::ResetState();
 }
