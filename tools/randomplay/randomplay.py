@@ -317,6 +317,9 @@ def main():
                         help="events in one scene before the walk jumps elsewhere")
     parser.add_argument("--memory-tolerance", type=float, default=0.05,
                         help="allowed growth of the last quarter over the first quarter's peak")
+    parser.add_argument("--no-memory-check", action="store_true",
+                        help="report the memory figures without judging them (a short run is mostly the "
+                             "warm-up: the first visit to each scene loads its pictures)")
     args = parser.parse_args()
 
     data_dir = args.data_dir or tempfile.mkdtemp(prefix="chickstyle-randomplay-")
@@ -340,7 +343,7 @@ def main():
             game.kill()
 
     memory = memory_verdict(walk.rss, args.memory_tolerance)
-    if not memory["ok"]:
+    if not memory["ok"] and not args.no_memory_check:
         walk.failures.append("memory grew from the first quarter to the last: " + json.dumps(memory))
     coins = [c for _, c in walk.coins]
     report = {
