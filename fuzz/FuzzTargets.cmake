@@ -9,7 +9,8 @@ set(cs_fuzz_targets
   host_messages
   json_parse
   json_records
-  scene_data)
+  scene_data
+  sign_in_week)
 set(cs_fuzz_libs_catalogue_unlocks cs_shell)
 set(cs_fuzz_libs_global_ranking    cs_contest)
 set(cs_fuzz_libs_date_time         cs_data)
@@ -17,6 +18,7 @@ set(cs_fuzz_libs_host_messages     cs_ads)
 set(cs_fuzz_libs_json_parse        cs_data)
 set(cs_fuzz_libs_json_records      cs_data)
 set(cs_fuzz_libs_scene_data        cs_ui)
+set(cs_fuzz_libs_sign_in_week      cs_rewards)
 
 set(cs_fuzz_dir "${CMAKE_SOURCE_DIR}/fuzz")
 
