@@ -187,6 +187,33 @@ TEST_F(SignInCalendarTest, TwoDaysLaterTheMissedDayIsAMakeUpSignIn) {
     EXPECT_EQ(Tiles(), (std::vector<std::string>{"signed", "signed", "today", "future", "future", "future", "future"}));
 }
 
+// Which tiles a later day offers, by the days signed so far: every day up to
+// today that is not signed, today's as a sign-in, earlier ones as make-ups.
+TEST_F(SignInCalendarTest, EveryUnsignedDayUpToTodayCanBeSigned) {
+    struct Case {
+        const char* today;
+        std::vector<int> signedDays;
+        std::vector<std::string> tiles;
+    };
+    const std::vector<Case> cases = {
+        {"2026-03-07 20:00:00", {}, {"make-up", "make-up", "today", "future", "future", "future", "future"}},
+        {"2026-03-07 20:00:00", {1}, {"signed", "make-up", "today", "future", "future", "future", "future"}},
+        {"2026-03-07 20:00:00", {3}, {"make-up", "make-up", "signed", "future", "future", "future", "future"}},
+        {"2026-03-20 08:00:00", {2, 4}, {"make-up", "signed", "make-up", "signed", "make-up", "make-up", "make-up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.today);
+        SetDay("2026-03-05 09:00:00");
+        std::vector<SignInDate> week = SignInWeek::NewWeek(Clock::Now());
+        for (int d : c.signedDays) week[static_cast<size_t>(d - 1)].sign = true;
+        PlayerPrefs::SetString("SignInArr", SignInWeek::ToJson(week));
+        SetDay(c.today);
+        Enter();
+        EXPECT_EQ(view->SignDateList.front().dateVal, "2026-03-05");
+        EXPECT_EQ(Tiles(), c.tiles);
+    }
+}
+
 TEST_F(SignInCalendarTest, AFinishedWeekStaysOnItsSeventhDayAndIsReplacedTheDayAfter) {
     SetDay("2026-03-05 09:00:00");
     std::vector<SignInDate> week = SignInWeek::NewWeek(Clock::Now());
