@@ -1,8 +1,9 @@
 // The photo-shoot scene as the game loads it: four pictures and an ignored
 // fifth press, the choice of frame 3 with its animations, the filter row, a
 // sticker placed from the list, a locked sticker bought without being placed,
-// and the final capture: the grey picture with the sticker and without its
-// frame or buttons, once however often next is pressed.
+// the final capture: the grey picture with the sticker and without its
+// frame or buttons, once however often next is pressed; a capture that fails
+// on a broken sticker, and the camera switch.
 //
 // PHOTO_SHOTS=/some/dir writes the captured contest picture there.
 #include <gtest/gtest.h>
@@ -222,6 +223,41 @@ TEST_F(PhotoShootSceneTest, FinalCaptureHasTheFilterAndTheStickerWithoutItsFrame
     EXPECT_EQ(loads, 1);
     if (const char* dir = std::getenv("PHOTO_SHOTS"))
         ImageCodec::WriteFile(std::string(dir) + "/contest_entry.png", girl->EncodeToPNG());
+}
+
+TEST_F(PhotoShootSceneTest, TheCameraSwitchTurnsTheChickAndAsksForTheNativeAdvert) {
+    auto* pose = At("ChickHolder/AnimationHolder")->GetComponent<Animator>();
+    host->TakeCommands();
+    Press("Canvas/AnimationHolder/BottomUI/ChangeCamera");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"ADShowNative(108)"}));
+    Frames(1);
+    EXPECT_TRUE(pose->IsInState("Selfie"));
+    Seconds(1.0f);
+    Press("Canvas/AnimationHolder/BottomUI/ChangeCamera");
+    Frames(1);
+    EXPECT_TRUE(pose->IsInState("BackToRear"));
+}
+
+// A placed sticker that lacks one of its three parts stops the capture at
+// that step: the earlier picture stays in the shared state, and the way to
+// the contest is taken all the same.
+TEST_F(PhotoShootSceneTest, AFinalCaptureThatFailsKeepsTheEarlierPictureAndStillGoesOn) {
+    TakeFourAndChoose(1);
+    Press("Canvas/AnimationHolder/BottomUI/NextButton");
+    Frames(1);
+    StickerList()->GetChild(0)->gameObject()->GetComponent<Button>()->Press();
+    Frames(1);
+    Transform* placed = At(Frame(1) + "/StickersHolder")->transform();
+    ASSERT_EQ(placed->childCount(), 1);
+    Object::DestroyImmediate(placed->GetChild(0)->Find("Delete")->gameObject());
+    auto earlier = std::make_shared<Texture2D>(2, 2);
+    GlobalVariables::girlTex = earlier;
+    host->TakeCommands();
+    Press("Canvas/AnimationHolder/BottomUI/NextButton");
+    Frames(4);
+    EXPECT_EQ(GlobalVariables::girlTex, earlier);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"ADShowNative(108)"}));
+    EXPECT_TRUE(manager->alreadyTaken);
 }
 
 }  // namespace
