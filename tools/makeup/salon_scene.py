@@ -221,10 +221,12 @@ def category_bar():
     for name, icon, method, label in CATEGORIES:
         buttons.append(obj(name, rect(size=(104, 124)),
                            [button([call(MANAGER, method)])],
-                           [obj("Tile", rect((0, 8), (100, 104)), [image(f"art/ui/{icon}.svg")]),
-                            obj("Label", rect((0, -50), (100, 26)),
+                           # The ring hugs the tile's face and the label sits below both,
+                           # so the highlight never eats into the label's glyphs.
+                           [obj("Tile", rect((0, 10), (100, 104)), [image(f"art/ui/{icon}.svg")]),
+                            obj("Label", rect((0, -55), (100, 26)),
                                 [text(label, 20, "#FFFFFF", PINK_DARK)]),
-                            obj("Selected", rect((0, 8), (108, 112)),
+                            obj("Selected", rect((0, 10), (104, 108)),
                                 [image("art/ui/category_selected.svg", False)], active=False)]))
     content["children"] = buttons
     return view
