@@ -10,7 +10,7 @@
 // them (RenderSystem::Install(true)), so a figure is the honest cost of a
 // drawn frame, not of a skipped one.
 //
-//   bench_scene_frames                 every moment whose scene is in the build, 3 runs each; a table
+//   bench_scene_frames                 every moment whose scene is in the build, 5 runs each; a table
 //   bench_scene_frames --runs N        N runs per moment
 //   bench_scene_frames --only ID[,ID]  just these moments
 //   bench_scene_frames --list          the moments
@@ -410,9 +410,34 @@ bool RunChild(const std::string& self, const Moment& m, std::vector<FrameTime>& 
     return pclose(p) == 0;
 }
 
+// One run's figures; load frames are counted apart.
+struct RunFigures {
+    std::vector<double> wall, draw;
+    int loads = 0;
+    double loadMax = 0;
+    double median() const { return Quantile(wall, 0.5); }
+};
+
+RunFigures Figures(const std::vector<FrameTime>& frames) {
+    RunFigures r;
+    for (const auto& f : frames) {
+        if (f.loaded) {
+            ++r.loads;
+            r.loadMax = std::max(r.loadMax, f.wall);
+            continue;
+        }
+        r.wall.push_back(f.wall);
+        r.draw.push_back(f.draw);
+    }
+    return r;
+}
+
+// The machines are shared: other work slows some runs down as a whole. The
+// table shows the run with the lowest median (the least disturbed one) and
+// the spread of the medians over all runs.
 int RunAll(const std::string& self, int runs, const std::vector<std::string>& only) {
     StartGame();  // for the build list only
-    std::printf("| Scene | Busiest moment | Frames | Median | p99 | Max | Median drawing | Median CPU | Loads |\n");
+    std::printf("| Scene | Busiest moment | Frames | Median | p99 | Max | Medians of all runs | Drawing (median) | Loads |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     int failed = 0;
     for (const auto& m : Moments()) {
@@ -421,37 +446,30 @@ int RunAll(const std::string& self, int runs, const std::vector<std::string>& on
             std::printf("| %s | (not in the build yet) | | | | | | | |\n", m.scene.c_str());
             continue;
         }
-        std::vector<FrameTime> frames;
+        std::vector<RunFigures> all;
         bool ok = true;
-        for (int i = 0; i < runs && ok; ++i) ok = RunChild(self, m, frames);
+        for (int i = 0; i < runs && ok; ++i) {
+            std::vector<FrameTime> frames;
+            ok = RunChild(self, m, frames);
+            all.push_back(Figures(frames));
+        }
         if (!ok) {
             ++failed;
             std::printf("| %s | %s: the script failed (run --moment %s) | | | | | | | |\n", m.scene.c_str(),
                         m.id.c_str(), m.id.c_str());
             continue;
         }
-        std::vector<double> wall, cpu, draw;
-        double loadMax = 0;
-        int loads = 0;
-        for (const auto& f : frames) {
-            if (f.loaded) {
-                ++loads;
-                loadMax = std::max(loadMax, f.wall);
-                continue;
-            }
-            wall.push_back(f.wall);
-            cpu.push_back(f.cpu);
-            draw.push_back(f.draw);
-        }
-        std::string loadText = loads ? std::to_string(loads / runs) + " (max " + std::to_string(static_cast<int>(loadMax)) + " ms)" : "0";
-        std::printf("| %s | %s (`%s`) | %zu | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.2f ms | %s |\n", m.scene.c_str(),
-                    m.busiest.c_str(), m.id.c_str(), wall.size() / static_cast<size_t>(runs), Quantile(wall, 0.5),
-                    Quantile(wall, 0.99), wall.empty() ? 0.0 : *std::max_element(wall.begin(), wall.end()),
-                    Quantile(draw, 0.5), Quantile(cpu, 0.5), loadText.c_str());
+        std::sort(all.begin(), all.end(), [](const RunFigures& a, const RunFigures& b) { return a.median() < b.median(); });
+        const RunFigures& best = all.front();
+        std::string loadText = best.loads ? std::to_string(best.loads) + " (max " + std::to_string(static_cast<int>(best.loadMax)) + " ms)" : "0";
+        std::printf("| %s | %s (`%s`) | %zu | %.2f ms | %.2f ms | %.1f ms | %.2f to %.2f ms | %.2f ms | %s |\n",
+                    m.scene.c_str(), m.busiest.c_str(), m.id.c_str(), best.wall.size(), best.median(),
+                    Quantile(best.wall, 0.99), best.wall.empty() ? 0.0 : *std::max_element(best.wall.begin(), best.wall.end()),
+                    best.median(), all.back().median(), Quantile(best.draw, 0.5), loadText.c_str());
         std::fflush(stdout);
     }
-    std::printf("\n%d run(s) per moment; frames per run; median and 99th percentile (nearest rank) of the wall time "
-                "of whole frames over all runs, scene-load frames excluded\n",
+    std::printf("\nwall time of whole drawn frames, scene-load frames excluded; the run with the lowest median of %d, "
+                "its 99th percentile (nearest rank) and worst frame\n",
                 runs);
     return failed ? 1 : 0;
 }
@@ -470,7 +488,7 @@ int main(int argc, char** argv) {
     std::string moment, shots;
     bool verbose = false;
     std::vector<std::string> only;
-    int runs = 3;
+    int runs = 5;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
