@@ -10,8 +10,11 @@
 
 namespace platform {
 namespace {
+// Never destroyed: routines still waiting when the process ends keep their
+// frames, which the leak checker would otherwise report for every run that
+// quits with a pop-up animating or a counter filling.
 std::vector<std::shared_ptr<RoutineState>>& States() {
-    static std::vector<std::shared_ptr<RoutineState>> s;
+    static auto& s = *new std::vector<std::shared_ptr<RoutineState>>;
     return s;
 }
 
