@@ -409,7 +409,7 @@ std::unique_ptr<ObjectSpec> SpecTree::ParseObject(const Json::Value& json, const
     }
     if (auto comps = json.find("components"); comps != json.end() && comps->is_array())
         for (auto& c : *comps)
-            if (c.is_object() && c.value("type", std::string()) == "Canvas") hasCanvas = true;
+            if (auto t = c.find("type"); t != c.end() && *t == "Canvas") hasCanvas = true;
     SetTransformType(*spec, json.contains("rect") || parentIsRect || hasCanvas, file);
     if (!transformFields.empty()) spec->transform.push_back({std::move(transformFields), file, scope});
     if (auto comps = json.find("components"); comps != json.end()) ParseComponents(*spec, *comps, file, scope);
@@ -486,7 +486,10 @@ std::unique_ptr<ObjectSpec> SpecTree::ParseInstance(const Json::Value& json, con
         return nullptr;
     }
     auto prefabScope = std::make_unique<Scope>();
-    prefabScope->prefabRootName = doc->value("name", std::string("?"));
+    // Checked here without throwing; ParseObject reports a name that is not a text.
+    const auto rootName = doc->find("name");
+    prefabScope->prefabRootName =
+        rootName != doc->end() && rootName->is_string() ? rootName->get<std::string>() : std::string("?");
     prefabStack_.push_back(prefabFile);
     auto root = ParseObject(*doc, prefabFile, prefabScope.get(), parent, parentIsRect || json.contains("rect"),
                             parentPath);
