@@ -274,8 +274,15 @@ def run_case(exe, work, template, key, kind, seed):
     valid = read_store(os.path.join(template, "prefs.sqlite3"))[key]
     column, value = garbage(kind, VALID.get(key, valid[1] if valid[0] == "int" else "text"), random.Random(seed))
     damage(os.path.join(data, "prefs.sqlite3"), key, column, value)
-    rows, visit, failure = play(exe, data, os.path.join(work, name + ".log"))
-    return name, key, rows, visit, failure
+    log = os.path.join(work, name + ".log")
+    rows, visit, failure = play(exe, data, log)
+    return name, key, rows, visit, failure, complaints(log)
+
+
+def complaints(log):
+    """The warning and error lines of a run's log."""
+    with open(log, encoding="utf-8", errors="replace") as f:
+        return {line.strip() for line in f if line.startswith(("warning: ", "error: "))}
 
 
 def main():
@@ -312,8 +319,12 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = [pool.submit(run_case, args.exe, work, template, key, kind, args.seed + n)
                    for n, (key, kind) in enumerate(cases)]
+        quiet_baseline = complaints(os.path.join(work, "baseline0.log"))
+        silent = []
         for future in futures:
-            name, key, rows, visit, failure = future.result()
+            name, key, rows, visit, failure, lines = future.result()
+            if not lines - quiet_baseline:
+                silent.append(name)
             if failure:
                 failures.append(f"{name}: the visit failed: {failure}")
                 continue
@@ -327,6 +338,9 @@ def main():
     seconds = time.monotonic() - started
     print(f"{len(cases)} damaged stores over {len(keys)} keys in {seconds:.1f} s "
           f"(values the visit changes unrepeatably: {sorted(unsteady) or 'none'})")
+    # Not a failure: many keys are read with a default, so garbage reads as
+    # "not set" without a word. Listed so that a reader can judge.
+    print(f"damage the log says nothing about ({len(silent)} of {len(cases)}): {', '.join(silent) or 'none'}")
     if failures:
         print("FAILED:\n  " + "\n  ".join(failures))
         print(f"stores and logs kept in {work}")

@@ -267,6 +267,9 @@ class Walk:
             if self.events >= next_rss:
                 self.sample_rss()
                 next_rss = self.events + self.rss_every
+                if len(self.rss) % 20 == 0:
+                    print(f"  {self.events} events, {self.scene}, VmRSS {self.rss[-1][1]} KiB",
+                          file=sys.stderr, flush=True)
         self.check()
         self.sample_rss()
 
