@@ -116,9 +116,8 @@ bool FindRoot(std::string_view text, SvgRoot& root) {
 // rasterising of a small icon, and pictures are rasterised again whenever they
 // settle at a new drawn size (a pop-up or a choice list opening), so a frame
 // in which ten pictures settled paid 10 ms for it. The scan matches exactly
-// what the pattern
-// (^|\s)NAME\s*=\s*["']([^"']*)["'] matched: the name at the start or after
-// a blank, blanks around '=', a value between quotes of either kind.
+// what (^|\s)NAME\s*=\s*["']([^"']*)["'] matched: the name at the start or
+// after a blank, blanks around '=', a value between quotes of either kind.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 struct AttributeMatch {
