@@ -437,13 +437,13 @@ RunFigures Figures(const std::vector<FrameTime>& frames) {
 // the spread of the medians over all runs.
 int RunAll(const std::string& self, int runs, const std::vector<std::string>& only) {
     StartGame();  // for the build list only
-    std::printf("| Scene | Busiest moment | Frames | Median | p99 | Max | Medians of all runs | Drawing (median) | Loads |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Scene | Busiest moment | Frames | Median | p99 | Max | Over 16.7 ms | Medians of all runs | Drawing (median) | Loads |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     int failed = 0;
     for (const auto& m : Moments()) {
         if (!only.empty() && std::find(only.begin(), only.end(), m.id) == only.end()) continue;
         if (SceneManager::BuildIndexOf(m.scene) < 0) {
-            std::printf("| %s | (not in the build yet) | | | | | | | |\n", m.scene.c_str());
+            std::printf("| %s | (not in the build yet) | | | | | | | | |\n", m.scene.c_str());
             continue;
         }
         std::vector<RunFigures> all;
@@ -455,21 +455,23 @@ int RunAll(const std::string& self, int runs, const std::vector<std::string>& on
         }
         if (!ok) {
             ++failed;
-            std::printf("| %s | %s: the script failed (run --moment %s) | | | | | | | |\n", m.scene.c_str(),
+            std::printf("| %s | %s: the script failed (run --moment %s) | | | | | | | | |\n", m.scene.c_str(),
                         m.id.c_str(), m.id.c_str());
             continue;
         }
         std::sort(all.begin(), all.end(), [](const RunFigures& a, const RunFigures& b) { return a.median() < b.median(); });
         const RunFigures& best = all.front();
         std::string loadText = best.loads ? std::to_string(best.loads) + " (max " + std::to_string(static_cast<int>(best.loadMax)) + " ms)" : "0";
-        std::printf("| %s | %s (`%s`) | %zu | %.2f ms | %.2f ms | %.1f ms | %.2f to %.2f ms | %.2f ms | %s |\n",
+        // Frames that miss a 60 Hz display's refresh.
+        const auto slow = std::count_if(best.wall.begin(), best.wall.end(), [](double ms) { return ms > 1000.0 / 60; });
+        std::printf("| %s | %s (`%s`) | %zu | %.2f ms | %.2f ms | %.1f ms | %ld | %.2f to %.2f ms | %.2f ms | %s |\n",
                     m.scene.c_str(), m.busiest.c_str(), m.id.c_str(), best.wall.size(), best.median(),
                     Quantile(best.wall, 0.99), best.wall.empty() ? 0.0 : *std::max_element(best.wall.begin(), best.wall.end()),
-                    best.median(), all.back().median(), Quantile(best.draw, 0.5), loadText.c_str());
+                    static_cast<long>(slow), best.median(), all.back().median(), Quantile(best.draw, 0.5), loadText.c_str());
         std::fflush(stdout);
     }
     std::printf("\nwall time of whole drawn frames, scene-load frames excluded; the run with the lowest median of %d, "
-                "its 99th percentile (nearest rank) and worst frame\n",
+                "its 99th percentile (nearest rank), worst frame and frames over 16.7 ms\n",
                 runs);
     return failed ? 1 : 0;
 }
