@@ -68,11 +68,12 @@ bool SdlPairsAsRectangle(const SDL_Vertex* v, const int prev[3], const int k[3])
     return colour(A) == colour(B) && colour(A) == colour(C) && colour(A) == colour(C2);
 }
 
-// The runs of a triangle list (first index, index count) that can reach
-// `visible` (SDL coordinates), made of whole primitives as SDL pairs them.
-void VisibleRuns(const SDL_Vertex* v, const int* indices, int ni, const SDL_Rect& visible,
-                 std::vector<std::pair<int, int>>& runs) {
-    runs.clear();
+// The primitives of a triangle list (first index, index count: 6 for a pair
+// SDL blits, 3 for a triangle) that can reach `visible` (SDL coordinates), in
+// their order.
+void VisiblePrimitives(const SDL_Vertex* v, const int* indices, int ni, const SDL_Rect& visible,
+                       std::vector<std::pair<int, int>>& out) {
+    out.clear();
     // Two pixels of margin cover SDL's rounding of blit rectangles and its
     // rasterisation rules at a triangle's edges.
     const float x0 = static_cast<float>(visible.x) - 2, x1 = static_cast<float>(visible.x + visible.w) + 2;
@@ -84,8 +85,7 @@ void VisibleRuns(const SDL_Vertex* v, const int* indices, int ni, const SDL_Rect
             a = std::min(a, p.x), b = std::max(b, p.x), c = std::min(c, p.y), d = std::max(d, p.y);
         }
         if (b < x0 || a > x1 || d < y0 || c > y1) return;
-        if (!runs.empty() && runs.back().first + runs.back().second == first) runs.back().second += count;
-        else runs.emplace_back(first, count);
+        out.emplace_back(first, count);
     };
     int prev[3] = {-1, -1, -1};
     int pendingAt = 0;
@@ -106,6 +106,72 @@ void VisibleRuns(const SDL_Vertex* v, const int* indices, int ni, const SDL_Rect
         }
     }
     if (prev[0] != -1) keep(pendingAt, 3);
+}
+
+// A blended triangle leaves the target as it was wherever it samples fully
+// transparent texels, and SDL's triangle blitter spends the same time on
+// every pixel of the triangle's box. The garment and hair pictures are
+// frames with wide transparent borders, so a rotated chick (the photo
+// shoot's hop) spent most of its time on pixels that change nothing. This
+// finds the part of the target where the triangle can sample the texture's
+// visible box: SDL picks each pixel's texel by interpolating the vertices'
+// whole texel coordinates, within a few texels of the exact mapping, so
+// clipping the triangle to that part (with margins for the rounding) leaves
+// every pixel it draws the same.
+enum class Trim { Whole, Nothing, Part };
+
+Trim TrimToContent(const SDL_Vertex* v, const int* k, float texW, float texH, const SDL_FRect& content,
+                   const SDL_Rect& visible, SDL_Rect& box) {
+    const SDL_FPoint P[3] = {v[k[0]].position, v[k[1]].position, v[k[2]].position};
+    const SDL_FPoint S[3] = {{v[k[0]].tex_coord.x * texW, v[k[0]].tex_coord.y * texH},
+                             {v[k[1]].tex_coord.x * texW, v[k[1]].tex_coord.y * texH},
+                             {v[k[2]].tex_coord.x * texW, v[k[2]].tex_coord.y * texH}};
+    const float bx0 = std::min({P[0].x, P[1].x, P[2].x}), bx1 = std::max({P[0].x, P[1].x, P[2].x});
+    const float by0 = std::min({P[0].y, P[1].y, P[2].y}), by1 = std::max({P[0].y, P[1].y, P[2].y});
+    // Small triangles cost little; leave them in their run.
+    if ((bx1 - bx0) * (by1 - by0) < 4096) return Trim::Whole;
+    const float ex = S[1].x - S[0].x, ey = S[1].y - S[0].y, fx = S[2].x - S[0].x, fy = S[2].y - S[0].y;
+    const float area = ex * fy - ey * fx;
+    if (std::fabs(area) < 1.0f) return Trim::Whole;
+    // The triangle in texel space, clipped to the texture's visible box.
+    std::vector<SDL_FPoint> poly(S, S + 3), next;
+    auto clip = [&](auto inside, auto cross) {
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (inside(a)) next.push_back(a);
+            if (inside(a) != inside(b)) next.push_back(cross(a, b));
+        }
+        poly.swap(next);
+    };
+    auto at = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    const float cx0 = content.x, cx1 = content.x + content.w, cy0 = content.y, cy1 = content.y + content.h;
+    clip([&](SDL_FPoint p) { return p.x >= cx0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cx0 - a.x) / (b.x - a.x)); });
+    clip([&](SDL_FPoint p) { return p.x <= cx1; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cx1 - a.x) / (b.x - a.x)); });
+    clip([&](SDL_FPoint p) { return p.y >= cy0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cy0 - a.y) / (b.y - a.y)); });
+    clip([&](SDL_FPoint p) { return p.y <= cy1; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cy1 - a.y) / (b.y - a.y)); });
+    if (poly.empty()) return Trim::Nothing;
+    // Back to the target through the same barycentric weights.
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const SDL_FPoint& q : poly) {
+        const float qx = q.x - S[0].x, qy = q.y - S[0].y;
+        const float a = (qx * fy - qy * fx) / area, b = (ex * qy - ey * qx) / area;
+        const float x = P[0].x + a * (P[1].x - P[0].x) + b * (P[2].x - P[0].x);
+        const float y = P[0].y + a * (P[1].y - P[0].y) + b * (P[2].y - P[0].y);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    SDL_Rect part{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
+    part.w = static_cast<int>(std::ceil(x1)) + 2 - part.x;
+    part.h = static_cast<int>(std::ceil(y1)) + 2 - part.y;
+    if (!SDL_IntersectRect(&part, &visible, &box)) return Trim::Nothing;
+    // Not worth a call of its own unless it leaves out a good share of the box.
+    SDL_Rect whole{static_cast<int>(std::floor(bx0)), static_cast<int>(std::floor(by0)), 0, 0};
+    whole.w = static_cast<int>(std::ceil(bx1)) + 1 - whole.x;
+    whole.h = static_cast<int>(std::ceil(by1)) + 1 - whole.y;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &visible, &shown)) return Trim::Nothing;
+    if (static_cast<long>(box.w) * box.h * 4 > static_cast<long>(shown.w) * shown.h * 3) return Trim::Whole;
+    return Trim::Part;
 }
 
 }  // namespace
@@ -182,7 +248,7 @@ struct RenderBackend::Impl {
     std::unordered_map<uint64_t, MeshEntry> meshes;
     std::vector<uint32_t> scratch;
     std::vector<SDL_Vertex> vertices;
-    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> primitives;
 
     void FreeScaled(ScaledEntry& e) {
         if (e.tex) SDL_DestroyTexture(e.tex);
@@ -754,15 +820,61 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
         SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices, ni);
         return;
     }
-    // Only the primitives that can show (see VisibleRuns).
+    // Only the primitives that can show (see VisiblePrimitives).
     SDL_Rect visible{0, 0, targetWidth(), targetHeight()};
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer_, &clip);
         if (!SDL_IntersectRect(&visible, &clip, &visible)) return;
     }
-    VisibleRuns(sv.data(), indices, ni, visible, impl_->runs);
-    for (const auto& [first, count] : impl_->runs) SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices + first, count);
+    VisiblePrimitives(sv.data(), indices, ni, visible, impl_->primitives);
+    // Blended textured triangles are trimmed to where the texture shows (see
+    // TrimToContent); a render target's content is not tracked.
+    const auto* d = tex ? static_cast<SdlTextureData*>(texture->backendData.get()) : nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (tex) SDL_GetTextureBlendMode(tex, &blend);
+    const bool trim = d && !d->isTarget && blend == SDL_BLENDMODE_BLEND &&
+                      !(d->content == RectInt{0, 0, d->w, d->h});
+    // In SDL's texel rows (top down), widened by four texels for SDL's truncations.
+    const SDL_FRect content{static_cast<float>(d ? d->content.x : 0) - 4,
+                            static_cast<float>(d ? d->h - d->content.yMax() : 0) - 4,
+                            static_cast<float>(d ? d->content.width : 0) + 8,
+                            static_cast<float>(d ? d->content.height : 0) + 8};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect keepClip{};
+    if (clipped) SDL_RenderGetClipRect(renderer_, &keepClip);
+    // Consecutive primitives go to SDL in one call: a run that starts where
+    // SDL's pairing starts afresh is paired as before.
+    int runFirst = 0, runCount = 0;
+    auto flush = [&] {
+        if (runCount) SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices + runFirst, runCount);
+        runCount = 0;
+    };
+    for (const auto& [first, count] : impl_->primitives) {
+        if (trim && count == 3) {
+            SDL_Rect box;
+            const Trim t = TrimToContent(sv.data(), indices + first, static_cast<float>(d->w), static_cast<float>(d->h),
+                                         content, visible, box);
+            if (t == Trim::Nothing) {
+                flush();
+                continue;
+            }
+            if (t == Trim::Part) {
+                flush();
+                SDL_RenderSetClipRect(renderer_, &box);
+                SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices + first, 3);
+                SDL_RenderSetClipRect(renderer_, clipped ? &keepClip : nullptr);
+                continue;
+            }
+        }
+        if (runCount && runFirst + runCount == first) {
+            runCount += count;
+        } else {
+            flush();
+            runFirst = first, runCount = count;
+        }
+    }
+    flush();
 }
 
 void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* v, int n,

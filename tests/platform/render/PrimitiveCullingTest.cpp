@@ -1,11 +1,14 @@
 // The software renderer leaves out triangle-list primitives that cannot show
+// and trims blended triangles to where their texture is visible
 // (RenderBackend::cullHiddenPrimitives). Every case draws the same thing with
 // the culling on and off and wants the same bytes: meshes hanging over the
 // screen's edges, clipped, with rectangles (which SDL blits) and lone
-// triangles mixed, and a cached mesh redrawn in part after painting.
+// triangles mixed, a cached mesh redrawn in part after painting, and rotated
+// pictures with transparent borders.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -51,6 +54,19 @@ Grid MakeGrid(int n, float x0, float y0, float cell, bool dent, bool loneFirst) 
             else g.idx.insert(g.idx.end(), {a + n + 1, a, a + 1, a + n + 1, a + 1, a + n + 2});
         }
     return g;
+}
+
+// A frame picture: transparent but for a soft-edged blob off its centre.
+std::shared_ptr<Texture2D> Framed(int size) {
+    auto t = std::make_shared<Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (x - size * 0.62f) / (size * 0.18f), dy = (y - size * 0.4f) / (size * 0.12f);
+            const float r = dx * dx + dy * dy;
+            t->SetPixel(x, y, r > 1 ? Color::clear() : Color(x % 7 / 6.0f, y % 5 / 4.0f, 0.5f, r > 0.7f ? 0.4f : 1));
+        }
+    t->Apply();
+    return t;
 }
 
 std::vector<uint8_t> Screen() {
@@ -118,4 +134,37 @@ TEST_F(PrimitiveCullingTest, ACachedMeshRedrawnInPartAfterPaintingIsTheSame) {
         shots[cull] = Screen();
     }
     EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+TEST_F(PrimitiveCullingTest, RotatedPicturesWithTransparentBordersDrawTheSameBytes) {
+    struct Case {
+        float degrees, size;  // the drawn quad's turn and side in pixels
+        int texture;          // texture side: smaller than `size` is magnified
+        Color tint;
+    };
+    const Case cases[] = {
+        {6, 655, 1024, Color::white()},  {-4, 655, 1024, Color::white()}, {7, 900, 256, Color::white()},
+        {33, 500, 1024, {1, 0.8f, 0.6f, 0.7f}}, {90, 655, 512, Color::white()}, {-150, 700, 1024, Color::white()},
+    };
+    for (const Case& c : cases) {
+        auto tex = Framed(c.texture);
+        const float a = c.degrees * 3.14159265f / 180, h = c.size / 2;
+        const Vector2 centre{288.5f, 512.25f};
+        const Vector2 corner[4] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
+        const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        RenderVertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {{centre.x + corner[i].x * std::cos(a) - corner[i].y * std::sin(a),
+                     centre.y + corner[i].x * std::sin(a) + corner[i].y * std::cos(a)},
+                    c.tint, uv[i]};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        std::vector<uint8_t> shots[2];
+        for (bool cull : {false, true}) {
+            backend->cullHiddenPrimitives = cull;
+            backend->Clear({0.2f, 0.4f, 0.6f, 1});
+            backend->DrawGeometry(tex.get(), v, 4, idx, 6);
+            shots[cull] = Screen();
+        }
+        EXPECT_TRUE(shots[0] == shots[1]) << c.degrees << " degrees, " << c.size << " px";
+    }
 }
