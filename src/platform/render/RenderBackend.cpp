@@ -128,21 +128,24 @@ Trim TrimToContent(const SDL_Vertex* v, const int* k, float texW, float texH, co
                              {v[k[2]].tex_coord.x * texW, v[k[2]].tex_coord.y * texH}};
     const float bx0 = std::min({P[0].x, P[1].x, P[2].x}), bx1 = std::max({P[0].x, P[1].x, P[2].x});
     const float by0 = std::min({P[0].y, P[1].y, P[2].y}), by1 = std::max({P[0].y, P[1].y, P[2].y});
-    // Small triangles cost little; leave them in their run.
-    if ((bx1 - bx0) * (by1 - by0) < 4096) return Trim::Whole;
+    // Small triangles (a mesh's cells) cost little; leave them in their run.
+    if ((bx1 - bx0) * (by1 - by0) < 128 * 128) return Trim::Whole;
     const float ex = S[1].x - S[0].x, ey = S[1].y - S[0].y, fx = S[2].x - S[0].x, fy = S[2].y - S[0].y;
     const float area = ex * fy - ey * fx;
     if (std::fabs(area) < 1.0f) return Trim::Whole;
-    // The triangle in texel space, clipped to the texture's visible box.
-    std::vector<SDL_FPoint> poly(S, S + 3), next;
+    // The triangle in texel space, clipped to the texture's visible box (a
+    // triangle cut by four lines keeps at most seven corners).
+    SDL_FPoint poly[8] = {S[0], S[1], S[2]}, next[8];
+    int count = 3;
     auto clip = [&](auto inside, auto cross) {
-        next.clear();
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
-            if (inside(a)) next.push_back(a);
-            if (inside(a) != inside(b)) next.push_back(cross(a, b));
+        int m = 0;
+        for (int i = 0; i < count; ++i) {
+            const SDL_FPoint a = poly[i], b = poly[(i + 1) % count];
+            if (inside(a)) next[m++] = a;
+            if (inside(a) != inside(b)) next[m++] = cross(a, b);
         }
-        poly.swap(next);
+        std::copy(next, next + m, poly);
+        count = m;
     };
     auto at = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
     const float cx0 = content.x, cx1 = content.x + content.w, cy0 = content.y, cy1 = content.y + content.h;
@@ -150,10 +153,11 @@ Trim TrimToContent(const SDL_Vertex* v, const int* k, float texW, float texH, co
     clip([&](SDL_FPoint p) { return p.x <= cx1; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cx1 - a.x) / (b.x - a.x)); });
     clip([&](SDL_FPoint p) { return p.y >= cy0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cy0 - a.y) / (b.y - a.y)); });
     clip([&](SDL_FPoint p) { return p.y <= cy1; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cy1 - a.y) / (b.y - a.y)); });
-    if (poly.empty()) return Trim::Nothing;
+    if (count == 0) return Trim::Nothing;
     // Back to the target through the same barycentric weights.
     float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
-    for (const SDL_FPoint& q : poly) {
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint q = poly[i];
         const float qx = q.x - S[0].x, qy = q.y - S[0].y;
         const float a = (qx * fy - qy * fx) / area, b = (ex * qy - ey * qx) / area;
         const float x = P[0].x + a * (P[1].x - P[0].x) + b * (P[2].x - P[0].x);
