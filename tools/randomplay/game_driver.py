@@ -59,7 +59,8 @@ class Game:
         try:
             self.proc.stdin.write((line + "\n").encode("utf-8"))
             self.proc.stdin.flush()
-        except (BrokenPipeError, OSError) as e:
+        except (BrokenPipeError, OSError, ValueError) as e:
+            # ValueError: the pipe was closed meanwhile (another thread ended the game).
             raise GameExited(f"could not send {line!r}: {e}") from e
         self.sent += 1
 
