@@ -5,7 +5,9 @@ Taps, drags, raw presses and back presses at random across every scene, on
 the virtual clock, with the host answering videos at random. Tappable
 objects come from the driver's `tree` (active objects) and `get` (their
 components); they are picked with a fixed seed, so a run can be repeated
-exactly with the same seed and the same build.
+exactly with the same seed and the same build. Every 2,500 events the walk
+loads the scene it has spent the fewest events in, so that deep screens (the
+contest) get their share; after 1,500 events in one scene it loads another.
 
 Checked all along: the game never dies, the coin balance is never negative,
 and the memory of the game process (VmRSS) does not grow from the first
@@ -48,13 +50,14 @@ TYPED = ["小美", "Ann", "a:b|c", "名字很长很长很长很长很长很长�
 
 
 class Walk:
-    def __init__(self, game, rng, events, check_every, rss_every, stay_limit):
+    def __init__(self, game, rng, events, check_every, rss_every, stay_limit, neglect_every):
         self.game = game
         self.rng = rng
         self.target_events = events
         self.check_every = check_every
         self.rss_every = rss_every
         self.stay_limit = stay_limit
+        self.neglect_every = neglect_every
         self.events = 0
         self.scene = ""
         self.scenes_seen = {}
@@ -226,14 +229,24 @@ class Walk:
         if answer.get("videoPending") and self.host_mode == "off":
             self.call("host video " + self.rng.choice(["true", "false"]))
 
-    def jump(self):
+    def jump(self, scene=None):
         # A player gets out of any screen eventually; a random walk may not.
         choices = [s for s in self.build if s not in NEVER_LOADED and s != self.scene]
-        if choices:
-            self.call("load " + quote(self.rng.choice(choices)))
+        if scene or choices:
+            self.call("load " + quote(scene or self.rng.choice(choices)))
             self.jumps += 1
         self.since_scene_change = 0
         self.stale = True
+
+    def visit_neglected(self):
+        # Some screens lie deep (the contest needs a whole photo shoot): now
+        # and then the walk goes to the scene it has spent the fewest events in
+        # (not the splash, which every start shows and which leaves by itself).
+        candidates = [s for s in self.build if s not in NEVER_LOADED and s != "Splash"]
+        if candidates:
+            least = min(candidates, key=lambda s: (self.scenes_seen.get(s, 0), candidates.index(s)))
+            if least != self.scene:
+                self.jump(least)
 
     # --- checks ---------------------------------------------------------
 
@@ -258,9 +271,12 @@ class Walk:
 
     def run(self):
         self.build = self.learn_build()
-        next_check, next_rss = 0, 0
+        next_check, next_rss, next_neglect = 0, 0, self.neglect_every
         while self.events < self.target_events:
             self.step()
+            if self.neglect_every and self.events >= next_neglect:
+                self.visit_neglected()
+                next_neglect = self.events + self.neglect_every
             if self.events >= next_check:
                 self.check()
                 next_check = self.events + self.check_every
@@ -318,6 +334,8 @@ def main():
     parser.add_argument("--rss-every", type=int, default=250, help="events between memory samples")
     parser.add_argument("--stay-limit", type=int, default=1500,
                         help="events in one scene before the walk jumps elsewhere")
+    parser.add_argument("--neglect-every", type=int, default=2500,
+                        help="events between jumps to the least visited scene (0: never)")
     parser.add_argument("--memory-tolerance", type=float, default=0.05,
                         help="allowed growth of the last quarter over the first quarter's peak")
     parser.add_argument("--no-memory-check", action="store_true",
@@ -330,7 +348,7 @@ def main():
     rng = random.Random(args.seed)
     started = time.monotonic()
     game = Game(args.exe, data_dir, seed=args.seed)
-    walk = Walk(game, rng, args.events, args.check_every, args.rss_every, args.stay_limit)
+    walk = Walk(game, rng, args.events, args.check_every, args.rss_every, args.stay_limit, args.neglect_every)
     crashed = None
     try:
         walk.call("clock set 2024-05-17T10:00:00")
