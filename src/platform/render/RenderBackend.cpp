@@ -9,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Resample.h"
+#include "platform/render/SurfaceBlend.h"
 
 namespace platform {
 namespace {
@@ -645,11 +646,30 @@ void RenderBackend::FillRect(const Rect& rect, const Color& c) {
     int x0 = static_cast<int>(std::lround(rect.x)), x1 = static_cast<int>(std::lround(rect.xMax()));
     int y0 = static_cast<int>(std::lround(rect.y)), y1 = static_cast<int>(std::lround(rect.yMax()));
     if (x1 <= x0 || y1 <= y0 || c.a <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Quantise(c.r), Quantise(c.g), Quantise(c.b), Quantise(c.a));
+    const SDL_Color q{Quantise(c.r), Quantise(c.g), Quantise(c.b), Quantise(c.a)};
     SDL_Rect r{x0, targetHeight() - y1, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &r);
     ++stats.fills;
+    if (c.a < 1 && BlendFillScreen(r, q)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, q.r, q.g, q.b, q.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+bool RenderBackend::BlendFillScreen(SDL_Rect r, const SDL_Color& c) {
+    // Only the headless screen is our own surface; targets and windows keep SDL's fill.
+    if (!ownScreenFills || target_ || !surface_ || window_) return false;
+    ++stats.ownBlendFills;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&r, &clip, &r)) return true;
+    }
+    const SDL_Rect all{0, 0, surface_->w, surface_->h};
+    if (!SDL_IntersectRect(&r, &all, &r)) return true;
+    SDL_RenderFlush(renderer_);  // what SDL still holds lands first
+    auto* pixels = static_cast<uint8_t*>(surface_->pixels) + static_cast<long>(r.y) * surface_->pitch + r.x * 4;
+    BlendFillArgb8888(pixels, surface_->pitch, r.w, r.h, c.r, c.g, c.b, c.a);
+    return true;
 }
 
 void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {

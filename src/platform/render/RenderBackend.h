@@ -29,6 +29,8 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace platform {
 
@@ -48,6 +50,7 @@ struct RenderStats {
     int scaledCopies = 0;  // blits SDL had to scale
     int geometry = 0;      // triangle lists
     int fills = 0;
+    int ownBlendFills = 0;  // translucent fills blended into the headless screen by our own loop
     int uploads = 0;
     int resamples = 0;     // scaled or tinted copies built for stable draws
     int cachedMeshes = 0;  // meshes drawn from their cached picture
@@ -162,6 +165,10 @@ public:
     // and the target; the pixels are the same either way. Off for
     // comparisons.
     bool cullHiddenPrimitives = true;
+    // Headless screen: translucent fills are blended by our own four-pixel
+    // loop with SDL's arithmetic (same bytes, a tenth of the time). Off for
+    // comparisons.
+    bool ownScreenFills = true;
 
     struct Impl;
 
@@ -170,6 +177,7 @@ private:
     bool InitHeadless();
     bool InitWindow(const WindowOptions& options);
     void ApplyTarget();
+    bool BlendFillScreen(SDL_Rect r, const SDL_Color& c);
     ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);
     void UpdatePicture(MeshEntry& entry, const Texture2D& texture, const RectInt& changed);
     void Geometry(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
