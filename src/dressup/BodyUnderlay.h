@@ -4,7 +4,9 @@
 // the body mesh's triangles; the underlay shows the same picture through
 // them, so the face looks seamless. It follows whatever texture the body's
 // material 0 has (painted make-up included), and leaves the eye sockets
-// open because the body texture is transparent there.
+// open because the body texture is transparent there. While the body mesh
+// stands still the backend folds this draw into the mesh's cached picture
+// (RenderBackend::foldUnderlays), so a steady frame pays for one blit, not two.
 #include "platform/render/Drawable.h"
 
 class BodyUnderlay : public platform::Drawable {

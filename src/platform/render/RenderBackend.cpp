@@ -193,6 +193,7 @@ struct SdlTextureData : Texture::BackendData {
     bool isTarget = false;
     RectInt content;  // texture pixels (origin bottom left) that are not fully transparent
     bool opaque = false;
+    bool underMesh = false;  // the texture of a cached mesh picture (see foldUnderlays)
     FilterMode filter = FilterMode::Bilinear;
     // The areas of the last uploads, newest last, so that a picture made from
     // an older version can be brought up to date in part.
@@ -243,6 +244,16 @@ struct MeshEntry {
     int streak = 0;
     std::unique_ptr<RenderTexture> picture;
     RectInt box;  // where the picture goes, target pixels
+    // The picture with the underlay beneath it (see FoldUnderlay), made from
+    // the picture at `compositeVersion` with the underlay's corner at
+    // `compositeAt`; `dirty` is what UpdatePicture redrew since (box pixels).
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> composite;
+    uint64_t compositeVersion = 0;
+    std::pair<int, int> compositeAt{0, 0};
+    RectInt dirty;
 };
 
 struct RenderBackend::Impl {
@@ -267,6 +278,7 @@ struct RenderBackend::Impl {
 
 SdlTextureData::~SdlTextureData() {
     if (owner.expired()) return;  // the renderer went first and took its textures with it
+    if (backend && backend->underlay_ && backend->underlay_->texture == texture) backend->underlay_.reset();
     if (backend && backend->target() == texture) backend->SetTarget(nullptr);
     if (tex) {
         SDL_DestroyTexture(tex);
@@ -466,6 +478,8 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
 // ---- frame -------------------------------------------------------------------
 
 void RenderBackend::BeginFrame() {
+    // An underlay whose mesh was never drawn belongs to a finished frame.
+    underlay_.reset();
     ++impl_->frame;
     // Scaled copies not drawn for two seconds are dropped.
     for (auto it = impl_->scaled.begin(); it != impl_->scaled.end();) {
@@ -483,6 +497,7 @@ void RenderBackend::BeginFrame() {
 }
 
 void RenderBackend::Present() {
+    FlushUnderlay();
     if (!window_) return;
     RenderTexture* keep = target_;
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -515,6 +530,7 @@ void RenderBackend::EnsureScreenCurrent() {
 // ---- targets -----------------------------------------------------------------
 
 bool RenderBackend::SetTarget(RenderTexture* target) {
+    FlushUnderlay();
     if (target && !Prepare(*target)) return false;
     target_ = target;
     impl_->clip.reset();
@@ -620,6 +636,7 @@ bool RenderTexture::IsCreated() const { return backendData != nullptr; }
 // ---- drawing -----------------------------------------------------------------
 
 void RenderBackend::Clear(const Color& c) {
+    FlushUnderlay();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Quantise(c.r), Quantise(c.g), Quantise(c.b), Quantise(c.a));
     SDL_RenderClear(renderer_);
@@ -627,6 +644,7 @@ void RenderBackend::Clear(const Color& c) {
 }
 
 void RenderBackend::SetClip(const std::optional<Rect>& clip) {
+    if (clip != impl_->clip) FlushUnderlay();
     impl_->clip = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -643,6 +661,7 @@ void RenderBackend::SetClip(const std::optional<Rect>& clip) {
 }
 
 void RenderBackend::FillRect(const Rect& rect, const Color& c) {
+    FlushUnderlay();
     int x0 = static_cast<int>(std::lround(rect.x)), x1 = static_cast<int>(std::lround(rect.xMax()));
     int y0 = static_cast<int>(std::lround(rect.y)), y1 = static_cast<int>(std::lround(rect.yMax()));
     if (x1 <= x0 || y1 <= y0 || c.a <= 0) return;
@@ -673,6 +692,12 @@ bool RenderBackend::BlendFillScreen(SDL_Rect r, const SDL_Color& c) {
 }
 
 void RenderBackend::DrawTexture(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {
+    FlushUnderlay();
+    if (DeferAsUnderlay(texture, dst, uv, tint)) return;
+    DrawTextureNow(texture, dst, uv, tint);
+}
+
+void RenderBackend::DrawTextureNow(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {
     if (dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
     if (uv.width <= 0 || uv.height <= 0) {
         // Mirrored: the triangle path handles it.
@@ -806,6 +831,7 @@ void RenderBackend::DrawTextureQuad(const Texture& texture, const Vector2 c[4], 
 }
 
 void RenderBackend::DrawGeometry(const Texture* texture, const RenderVertex* v, int n, const int* indices, int ni) {
+    FlushUnderlay();
     Geometry(texture, v, n, indices, ni, false, {0, 0});
 }
 
@@ -907,6 +933,7 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
         DrawGeometry(texture, v, n, indices, ni);
         return;
     }
+    const std::optional<Underlay> under = TakeUnderlay(texture);
     MeshEntry& e = impl_->meshes[owner];
     const auto* t2 = dynamic_cast<const Texture2D*>(texture);
     if (texture && !Prepare(*texture)) return;
@@ -936,6 +963,7 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
         e.version = version;
         e.streak = 1;
         e.picture.reset();
+        e.composite.reset();
     } else if (e.lastFrame == impl_->frame - 1) {
         ++e.streak;
     }
@@ -949,6 +977,8 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
         RectInt box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
         box.width = static_cast<int>(std::ceil(x1)) - box.x;
         box.height = static_cast<int>(std::ceil(y1)) - box.y;
+        // The underlay's visible pixels go into the picture too.
+        if (under) box = box.Union(UnderlayArea(*under));
         box = box.Intersect({0, 0, targetWidth(), targetHeight()});
         if (!box.empty()) {
             auto pic = std::make_unique<RenderTexture>(box.width, box.height);
@@ -961,11 +991,21 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
                 Geometry(texture, v, n, indices, ni, true, {static_cast<float>(-box.x), static_cast<float>(-box.y)});
                 e.picture = std::move(pic);
                 e.box = box;
+                if (texture) static_cast<SdlTextureData*>(texture->backendData.get())->underMesh = true;
             }
             SetTarget(keep);
             SetClip(keepClip);
         }
     }
+    if (e.picture && under && FoldUnderlay(e, *under)) {
+        SDL_Rect r = ToSdl(e.box, targetHeight());
+        SDL_RenderCopy(renderer_, e.composite.get(), nullptr, &r);
+        ++stats.copies;
+        ++stats.cachedMeshes;
+        ++stats.foldedUnderlays;
+        return;
+    }
+    if (under) DrawUnderlayNow(*under);
     if (e.picture) {
         DrawTexture(*e.picture, {static_cast<float>(e.box.x), static_cast<float>(e.box.y),
                                  static_cast<float>(e.box.width), static_cast<float>(e.box.height)});
@@ -973,6 +1013,140 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
         return;
     }
     DrawGeometry(texture, v, n, indices, ni);
+}
+
+// ---- underlays -----------------------------------------------------------------
+
+namespace {
+
+// The cached picture's pixel `m` (ARGB) over the underlay's texel `u`, as one
+// pixel that lands on the screen as drawing `u` and then `m` did. Exact but
+// for the screen's alpha where the underlay is opaque (SDL blends the picture
+// over it as below), and in straight-alpha "over" where both are translucent.
+uint32_t Over(uint32_t m, const Color32& u) {
+    const uint32_t ma = m >> 24;
+    if (ma == 255 || u.a == 0) return m;
+    if (ma == 0) return ToArgb(u.r, u.g, u.b, u.a);
+    const auto ch = [m](int shift) { return (m >> shift) & 255u; };
+    if (u.a == 255) {
+        const auto mix = [ma](uint32_t mc, uint32_t uc) { return ((mc * ma) >> 8) + ((uc * (255 - ma)) >> 8); };
+        return ToArgb(static_cast<uint8_t>(mix(ch(16), u.r)), static_cast<uint8_t>(mix(ch(8), u.g)),
+                      static_cast<uint8_t>(mix(ch(0), u.b)), 255);
+    }
+    const uint32_t a = ma * 255 + u.a * (255 - ma);  // alpha times 255
+    const auto mix = [&](uint32_t mc, uint32_t uc) {
+        return static_cast<uint8_t>((mc * ma * 255 + uc * u.a * (255 - ma) + a / 2) / a);
+    };
+    return ToArgb(mix(ch(16), u.r), mix(ch(8), u.g), mix(ch(0), u.b), static_cast<uint8_t>((a + 127) / 255));
+}
+
+}  // namespace
+
+bool RenderBackend::DeferAsUnderlay(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {
+    if (!foldUnderlays || !software_ || stableFramesBeforeResample <= 0) return false;
+    const auto* d = dynamic_cast<const SdlTextureData*>(texture.backendData.get());
+    if (!d || !d->underMesh || d->isTarget || !(uv == Rect{0, 0, 1, 1}) || !(tint == Color::white())) return false;
+    const auto* t2 = dynamic_cast<const Texture2D*>(&texture);
+    if (!t2 || t2->format() != TextureFormat::RGBA32) return false;
+    const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+    if (static_cast<int>(std::lround(dst.xMax())) - x != t2->width() ||
+        static_cast<int>(std::lround(dst.yMax())) - y != t2->height())
+        return false;
+    underlay_ = Underlay{t2, x, y, impl_->clip};
+    return true;
+}
+
+void RenderBackend::FlushUnderlay() {
+    if (!underlay_) return;
+    const Underlay u = *underlay_;
+    underlay_.reset();
+    DrawUnderlayNow(u);
+}
+
+void RenderBackend::DrawUnderlayNow(const Underlay& u) {
+    const std::optional<Rect> keep = impl_->clip;
+    if (u.clip != keep) SetClip(u.clip);
+    DrawTextureNow(*u.texture, {static_cast<float>(u.x), static_cast<float>(u.y), static_cast<float>(u.texture->width()),
+                                static_cast<float>(u.texture->height())},
+                   {0, 0, 1, 1}, Color::white());
+    if (u.clip != keep) SetClip(keep);
+}
+
+std::optional<RenderBackend::Underlay> RenderBackend::TakeUnderlay(const Texture* meshTexture) {
+    if (!underlay_) return std::nullopt;
+    if (underlay_->texture != meshTexture) {
+        FlushUnderlay();
+        return std::nullopt;
+    }
+    std::optional<Underlay> u = underlay_;
+    underlay_.reset();
+    return u;
+}
+
+RectInt RenderBackend::UnderlayArea(const Underlay& u) {
+    const auto* d = static_cast<const SdlTextureData*>(u.texture->backendData.get());
+    return {u.x + d->content.x, u.y + d->content.y, d->content.width, d->content.height};
+}
+
+// Brings the entry's composite (its picture with the underlay beneath) up to
+// date: whole when it is new or the underlay moved, else where the picture
+// was redrawn and where the underlay's texels changed. False when the
+// underlay cannot be folded (it shows beyond the picture, or under another clip).
+bool RenderBackend::FoldUnderlay(MeshEntry& e, const Underlay& u) {
+    if (u.clip != impl_->clip) return false;
+    const RectInt area = UnderlayArea(u).Intersect({0, 0, targetWidth(), targetHeight()});
+    if (!area.empty() && !(area.Intersect(e.box) == area)) return false;
+    const RectInt whole{0, 0, e.box.width, e.box.height};
+    const std::pair<int, int> at{u.x, u.y};
+    RectInt region = e.dirty;
+    if (!e.composite || e.compositeAt != at) {
+        if (!e.composite) {
+            e.composite.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                e.box.width, e.box.height));
+            if (!e.composite) return false;
+            SDL_SetTextureBlendMode(e.composite.get(), SDL_BLENDMODE_BLEND);
+        }
+        region = whole;
+    } else if (e.compositeVersion != e.version) {
+        const auto* d = static_cast<const SdlTextureData*>(u.texture->backendData.get());
+        if (auto changed = d->ChangedSince(e.compositeVersion))
+            region = region.Union({changed->x + u.x - e.box.x, changed->y + u.y - e.box.y, changed->width, changed->height});
+        else
+            region = whole;
+    }
+    region = region.Intersect(whole);
+    if (!region.empty()) CompositeUnderlay(e, u, region);
+    e.dirty = {};
+    e.compositeAt = at;
+    e.compositeVersion = e.version;
+    return true;
+}
+
+void RenderBackend::CompositeUnderlay(MeshEntry& e, const Underlay& u, const RectInt& local) {
+    auto& buf = impl_->scratch;
+    buf.resize(static_cast<size_t>(local.width) * local.height);
+    const SDL_Rect r = ToSdl(local, e.box.height);
+    RenderTexture* keep = target_;
+    const std::optional<Rect> keepClip = impl_->clip;
+    const bool read = SetTarget(e.picture.get()) &&
+                      SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), local.width * 4) == 0;
+    SetTarget(keep);
+    SetClip(keepClip);
+    if (!read) std::fill(buf.begin(), buf.end(), 0u);
+    const Color32* texels = u.texture->Raw32();
+    const int W = u.texture->width(), H = u.texture->height();
+    const int tx0 = e.box.x + local.x - u.x;
+    for (int j = 0; j < local.height; ++j) {
+        const int ty = e.box.y + local.yMax() - 1 - j - u.y;  // SDL rows go down, ours up
+        uint32_t* row = buf.data() + static_cast<size_t>(j) * local.width;
+        if (ty < 0 || ty >= H) continue;
+        const Color32* texRow = texels + static_cast<size_t>(ty) * W;
+        for (int i = 0; i < local.width; ++i) {
+            const int tx = tx0 + i;
+            if (tx >= 0 && tx < W) row[i] = Over(row[i], texRow[tx]);
+        }
+    }
+    SDL_UpdateTexture(e.composite.get(), &r, buf.data(), local.width * 4);
 }
 
 void RenderBackend::UpdatePicture(MeshEntry& e, const Texture2D& t, const RectInt& changed) {
@@ -1015,6 +1189,7 @@ void RenderBackend::UpdatePicture(MeshEntry& e, const Texture2D& t, const RectIn
         Geometry(&t, e.vertices.data(), static_cast<int>(e.vertices.size()), e.indices.data(),
                  static_cast<int>(e.indices.size()), true,
                  {static_cast<float>(-e.box.x), static_cast<float>(-e.box.y)});
+        e.dirty = e.dirty.Union(local);
         ++stats.partialMeshUpdates;
     }
     SetTarget(keep);
@@ -1024,6 +1199,7 @@ void RenderBackend::UpdatePicture(MeshEntry& e, const Texture2D& t, const RectIn
 // ---- reading -----------------------------------------------------------------
 
 void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, int destY) {
+    FlushUnderlay();
     if (!target_) EnsureScreenCurrent();
     const int tw = targetWidth(), th = targetHeight();
     int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));

@@ -55,6 +55,7 @@ struct RenderStats {
     int resamples = 0;     // scaled or tinted copies built for stable draws
     int cachedMeshes = 0;  // meshes drawn from their cached picture
     int partialMeshUpdates = 0;  // cached pictures redrawn in part after a texture change
+    int foldedUnderlays = 0;  // underlays drawn as part of their mesh's cached picture
     int liveTextures = 0;  // uploaded copies of textures that still exist (not reset by Reset)
     void Reset() {
         int live = liveTextures;
@@ -169,6 +170,14 @@ public:
     // loop with SDL's arithmetic (same bytes, a tenth of the time). Off for
     // comparisons.
     bool ownScreenFills = true;
+    // Software renderer: a picture drawn at its own size just before a
+    // cached mesh with the same texture (the body's underlay, which shows
+    // through the rasteriser's hairline gaps between the mesh's triangles)
+    // is folded into the mesh's cached picture, beneath the triangles: one
+    // blit instead of two. The draw waits for the next call to know; the
+    // pixels are the same except where both are translucent (the body's
+    // outline), there within a step or two. Off for comparisons.
+    bool foldUnderlays = true;
 
     struct Impl;
 
@@ -180,6 +189,21 @@ private:
     bool BlendFillScreen(SDL_Rect r, const SDL_Color& c);
     ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);
     void UpdatePicture(MeshEntry& entry, const Texture2D& texture, const RectInt& changed);
+    // A draw waiting to know whether a cached mesh with its texture follows:
+    // the texture, where it goes (its bottom-left pixel) and the clip.
+    struct Underlay {
+        const Texture2D* texture = nullptr;
+        int x = 0, y = 0;
+        std::optional<Rect> clip;
+    };
+    void DrawTextureNow(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint);
+    bool DeferAsUnderlay(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint);
+    RectInt UnderlayArea(const Underlay& underlay);
+    void FlushUnderlay();
+    std::optional<Underlay> TakeUnderlay(const Texture* meshTexture);
+    void DrawUnderlayNow(const Underlay& underlay);
+    bool FoldUnderlay(MeshEntry& entry, const Underlay& underlay);
+    void CompositeUnderlay(MeshEntry& entry, const Underlay& underlay, const RectInt& local);
     void Geometry(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
                   int indexCount, bool replace, Vector2 shift);
 
@@ -194,6 +218,8 @@ private:
     bool providing_ = false;
     std::function<void()> screenProvider_;
     std::unique_ptr<Impl> impl_;
+    std::optional<Underlay> underlay_;
+    friend struct SdlTextureData;  // a texture that goes takes its waiting draw with it
 };
 
 }  // namespace platform
