@@ -37,7 +37,7 @@ void ChickDressing::Wear(GameObject* holder, const DressUpItem& item) {
         throw SceneError("There is no piece " + std::to_string(item.indexOfMesh) + " in '" + holder->name + "'!");
     GameObject* piece = t->GetChild(item.indexOfMesh)->gameObject();
     piece->SetActive(true);
-    if (item.material) RendererOf(piece)->SetMaterial(item.material);
+    if (auto material = item.material.get()) RendererOf(piece)->SetMaterial(std::move(material));
 }
 
 void ChickDressing::HideChildren(GameObject* holder) {

@@ -19,7 +19,8 @@ public:
     };
 
     // Shows child `item.indexOfMesh` of `holder` and sets its renderer's
-    // material 0 to `item.material` (a piece without a material keeps the
+    // material 0 to `item.material`, loading it on the piece's first wear (a
+    // piece without a material, or whose material does not load, keeps the
     // one it has). A missing holder or child is a scene error.
     static void Wear(platform::GameObject* holder, const DressUpItem& item);
     // Hides every child of `holder` (their own flags; the holder stays as it is).

@@ -6,7 +6,7 @@ void DressUpItem::Reflect(platform::Fields& f) {
     f.Field("indexOfMesh", indexOfMesh);
     f.Field("isDefault", isDefault);
     f.Field("icon", icon);
-    f.Field("material", material);
+    material.Reflect(f, "material");
     f.Field("Locked", Locked);
     f.Field("lockType", lockType);
     f.Field("coins", coins);

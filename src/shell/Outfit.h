@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Fields.h"
+#include "platform/data/LazyAsset.h"
 
 namespace platform {
 class Sprite;
@@ -23,12 +24,14 @@ struct platform::EnumNames<LockType> {
     static constexpr std::string_view names[] = {"Video", "Coins"};
 };
 
-// A garment or hair style of a Category.
+// A garment or hair style of a Category. Its material, and the full-size
+// picture that comes with it, loads when the piece is first worn: the
+// choice lists only show the icon.
 struct DressUpItem {
     int indexOfMesh = 0;
     bool isDefault = false;
     std::shared_ptr<platform::Sprite> icon;
-    std::shared_ptr<platform::Material> material;
+    platform::LazyAsset<platform::Material> material;
     bool Locked = false;
     LockType lockType = LockType::Video;
     int coins = 0;

@@ -25,6 +25,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/data/AssetLoaders.h"
 #include "platform/data/DataDirectory.h"
+#include "platform/data/LazyAsset.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/data/Prefab.h"
 #include "platform/data/Resources.h"
@@ -235,6 +236,9 @@ int App::Run(const AppOptions& options) {
         return kBrokenData;
     }
     if (options.check) {
+        // Garment materials and other lazily named assets load here too, so
+        // that a broken file is reported before play, not at first use.
+        AssetReferenceBase::SetLoadOnRead(true);
         errors = LoadEverything();
         PrintErrors(errors);
         std::fprintf(stderr, "chickstyle: %d scene(s) and %zu prefab(s) checked and loaded, %zu error(s)\n",

@@ -8,7 +8,8 @@
 //   AssetLoaders::RegisterDataAsset<Category>();
 //
 // Loaded assets are shared: the same type, path and size give the same
-// object for the rest of the run.
+// object for the rest of the run. A field whose asset should load only when
+// code first uses it is a LazyAsset<T> (LazyAsset.h).
 #include <functional>
 #include <map>
 #include <memory>
