@@ -389,9 +389,13 @@ def photo_scene():
     k = 100 / 102.4
     bg = {"name": "BG", "position": [0, 0, 5], "scale": [k, k, 1],
           "components": [{"type": "SpriteRenderer", "sprite": location_sprite("park"), "sortingOrder": -10}]}
+    # While the hop or the other camera turns the chick, its layers are drawn
+    # once into one picture (the whole 1024 x 1024 frame, one local unit,
+    # holds every garment and hair) and that picture is turned.
     chick = {"prefab": "prefabs/Chick.json", "position": [chick_pos[0], chick_pos[1], 0],
              "scale": [chick_scale, chick_scale, 1],
-             "components": [{"type": "Animator", "controller": "animations/chick_shooting.json"}]}
+             "components": [{"type": "Animator", "controller": "animations/chick_shooting.json"},
+                            {"type": "FlattenWhenTurned", "bounds": [-0.5, -0.5, 1, 1]}]}
     # Dragging the chick sideways turns it (the turntable); it swings back on release.
     holder = {"name": "ChickHolder",
               "components": [{"type": "Rotator", "rotationObject": "@ChickHolder"},

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/Transform.h"
+#include "platform/render/DrawingRecord.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/TextRenderer.h"
 
@@ -22,18 +24,78 @@ Vector3 View::TargetToWorld(Vector3 target) const {
     return cameraPosition + cameraRotation * local;
 }
 
-Vector2 RenderContext::WorldToTarget(Vector3 world) const { return view_.WorldToTarget(world).xy(); }
+Vector2 RenderContext::WorldToTarget(Vector3 world) const {
+    if (frameRoot_) return frameMap_.Apply(frameRoot_->InverseTransformPoint(world).xy());
+    return view_.WorldToTarget(world).xy();
+}
+
+Vector2 RenderContext::PointToTarget(const Transform& t, Vector3 local) const {
+    if (frameRoot_) {
+        Vector3 p = local;
+        const Transform* c = &t;
+        for (; c && c != frameRoot_; c = c->parent()) {
+            // A plain transform's local position is its own; a derived one
+            // (a RectTransform places itself by anchors) is asked through its parent.
+            const Vector3 at = typeid(*c) == typeid(Transform) || !c->parent()
+                                   ? c->localPosition
+                                   : c->parent()->InverseTransformPoint(c->position());
+            p = at + c->localRotation * Vector3::Scale(c->localScale, p);
+        }
+        if (c) return frameMap_.Apply(p.xy());
+    }
+    return WorldToTarget(t.TransformPoint(local));
+}
 
 Affine2 RenderContext::LocalToTarget(const Transform& t) const {
     // Transform and orthographic view are both affine: three points fix the map.
-    Vector2 o = WorldToTarget(t.TransformPoint({0, 0, 0}));
-    Vector2 x = WorldToTarget(t.TransformPoint({1, 0, 0})) - o;
-    Vector2 y = WorldToTarget(t.TransformPoint({0, 1, 0})) - o;
+    Vector2 o = PointToTarget(t, {0, 0, 0});
+    Vector2 x = PointToTarget(t, {1, 0, 0}) - o;
+    Vector2 y = PointToTarget(t, {0, 1, 0}) - o;
     return {o, x, y};
+}
+
+void RenderContext::SetSubtreeFrame(const Transform* root, const Affine2& rootToTarget) {
+    frameRoot_ = root;
+    frameMap_ = rootToTarget;
+}
+
+void RenderContext::SetRecord(DrawingRecord* record, bool drawToo) {
+    record_ = record;
+    recordOnly_ = record && !drawToo;
+}
+
+// Drawn on its own (a flattened subtree) a mesh keeps a cached picture apart
+// from the one it has in the scene, so that neither evicts the other.
+uint64_t RenderContext::CacheOwner(uint64_t owner) const {
+    return owner && frameRoot_ ? owner | uint64_t{1} << 63 : owner;
+}
+
+bool RenderContext::Recorded(int kind, const Texture* texture, const Rect& a, const Rect& b, const Color& color) {
+    if (!record_) return false;
+    record_->AddWord(static_cast<uint64_t>(kind));
+    record_->AddTexture(texture);
+    record_->AddRect(a);
+    record_->AddRect(b);
+    record_->AddColor(color);
+    return recordOnly_;
+}
+
+bool RenderContext::RecordedQuad(const Texture& texture, const Vector2 c[4], const Rect& uv, const Color& color) {
+    if (!record_) return false;
+    for (int i = 0; i < 4; i += 2) record_->AddRect({c[i].x, c[i].y, c[i + 1].x, c[i + 1].y});
+    return Recorded(2, &texture, uv, {}, color);
+}
+
+bool RenderContext::RecordedGeometry(const Texture* texture, const RenderVertex* v, int n, const int* idx, int ni) {
+    if (!record_) return false;
+    record_->AddVertices(v, n);
+    record_->AddIndices(idx, ni);
+    return Recorded(4, texture, {}, {}, {});
 }
 
 void RenderContext::DrawTexture(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {
     if (IsClippedAway(dst)) return;
+    if (Recorded(1, &texture, dst, uv, Tinted(tint))) return;
     backend_.DrawTexture(texture, dst, uv, Tinted(tint));
 }
 
@@ -41,6 +103,7 @@ void RenderContext::DrawTextureQuad(const Texture& texture, const Vector2 c[4], 
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     if (IsClippedAway({x0, y0, x1 - x0, y1 - y0})) return;
+    if (RecordedQuad(texture, c, uv, Tinted(tint))) return;
     backend_.DrawTextureQuad(texture, c, uv, Tinted(tint));
 }
 
@@ -54,6 +117,7 @@ void RenderContext::DrawTextureInLocalRect(const Texture& texture, const Transfo
 
 void RenderContext::FillRect(const Rect& dst, const Color& color) {
     if (IsClippedAway(dst)) return;
+    if (Recorded(3, nullptr, dst, {}, Tinted(color))) return;
     backend_.FillRect(dst, Tinted(color));
 }
 
@@ -69,7 +133,9 @@ void RenderContext::FillLocalRect(const Transform& transform, const Rect& r, con
                                    {m.Apply({r.x, r.yMax()}), c, {}},
                                    {m.Apply({r.xMax(), r.yMax()}), c, {}},
                                    {m.Apply({r.xMax(), r.y}), c, {}}};
-    backend_.DrawGeometry(nullptr, v.data(), 4, std::array<int, 6>{0, 1, 2, 0, 2, 3}.data(), 6);
+    const std::array<int, 6> idx{0, 1, 2, 0, 2, 3};
+    if (RecordedGeometry(nullptr, v.data(), 4, idx.data(), 6)) return;
+    backend_.DrawGeometry(nullptr, v.data(), 4, idx.data(), 6);
 }
 
 void RenderContext::DrawText(const TextImage& text, const Transform& transform, const Rect& r, const Color& tint) {
@@ -128,11 +194,10 @@ void RenderContext::DrawMesh(const Mesh& mesh, int subMesh, const Transform& tra
     const std::vector<int>& idx = mesh.GetTriangles(subMesh);
     const std::vector<Vector3>& src = vertices ? *vertices : mesh.vertices;
     if (idx.empty() || src.empty()) return;
-    Vector3 o3 = transform.TransformPoint({0, 0, 0});
-    Vector2 o = WorldToTarget(o3);
-    Vector2 ax = WorldToTarget(transform.TransformPoint({1, 0, 0})) - o;
-    Vector2 ay = WorldToTarget(transform.TransformPoint({0, 1, 0})) - o;
-    Vector2 az = WorldToTarget(transform.TransformPoint({0, 0, 1})) - o;
+    Vector2 o = PointToTarget(transform, {0, 0, 0});
+    Vector2 ax = PointToTarget(transform, {1, 0, 0}) - o;
+    Vector2 ay = PointToTarget(transform, {0, 1, 0}) - o;
+    Vector2 az = PointToTarget(transform, {0, 0, 1}) - o;
     std::vector<RenderVertex> v(src.size());
     const Color t = Tinted(tint);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -150,19 +215,26 @@ void RenderContext::DrawMesh(const Mesh& mesh, int subMesh, const Transform& tra
     Rect box, uv;
     Color c;
     if (texture && AsRectangle(v, idx, box, uv, c)) {
+        if (Recorded(1, texture, box, uv, c)) return;
         backend_.DrawTexture(*texture, box, uv, c);
         return;
     }
     std::vector<int> used(idx.begin(), idx.end());
-    backend_.DrawGeometryCached(cacheOwner ? cacheOwner * 64 + static_cast<uint64_t>(subMesh) : 0, texture, v.data(),
-                                static_cast<int>(v.size()), used.data(), static_cast<int>(used.size()));
+    if (RecordedGeometry(texture, v.data(), static_cast<int>(v.size()), used.data(), static_cast<int>(used.size())))
+        return;
+    const uint64_t owner = CacheOwner(cacheOwner ? cacheOwner * 64 + static_cast<uint64_t>(subMesh) : 0);
+    backend_.DrawGeometryCached(owner, texture, v.data(), static_cast<int>(v.size()), used.data(),
+                                static_cast<int>(used.size()));
 }
 
 void RenderContext::DrawGeometry(const Texture* texture, const std::vector<RenderVertex>& vertices,
                                  const std::vector<int>& indices, uint64_t cacheOwner) {
     std::vector<RenderVertex> v = vertices;
     for (auto& p : v) p.color = Tinted(p.color);
-    backend_.DrawGeometryCached(cacheOwner, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+    if (RecordedGeometry(texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                         static_cast<int>(indices.size())))
+        return;
+    backend_.DrawGeometryCached(CacheOwner(cacheOwner), texture, v.data(), static_cast<int>(v.size()), indices.data(),
                                 static_cast<int>(indices.size()));
 }
 
@@ -175,14 +247,14 @@ void RenderContext::PushClip(const Rect& r) {
         next = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     clip_ = next;
-    backend_.SetClip(clip_);
+    if (!Recorded(5, nullptr, next, {}, {})) backend_.SetClip(clip_);
 }
 
 void RenderContext::PopClip() {
     if (clipStack_.empty()) return;
     clip_ = clipStack_.back();
     clipStack_.pop_back();
-    backend_.SetClip(clip_);
+    if (!Recorded(6, nullptr, clip_.value_or(Rect{}), {}, {})) backend_.SetClip(clip_);
 }
 
 bool RenderContext::IsClippedAway(const Rect& r) const {

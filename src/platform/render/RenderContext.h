@@ -13,6 +13,7 @@
 namespace platform {
 
 class Camera;
+class DrawingRecord;
 class Transform;
 class Texture;
 class Mesh;
@@ -95,8 +96,26 @@ public:
     void PopAlpha();
     float alpha() const { return alpha_; }
 
+    // ---- drawing a subtree on its own (FlattenWhenTurned) ----
+    // Points of `root` and of the transforms below it reach the target
+    // through `rootToTarget` (from the root's local x/y plane), composed from
+    // their local transforms only, so that an unchanged subtree lands on the
+    // same pixels wherever its root stands or turns; world points go through
+    // the root's inverse. nullptr: the view, as usual.
+    void SetSubtreeFrame(const Transform* root, const Affine2& rootToTarget);
+    // Every draw call (and clip) is described in `record`; with `drawToo`
+    // false nothing reaches the backend. nullptr: no record.
+    void SetRecord(DrawingRecord* record, bool drawToo);
+
 private:
     Color Tinted(const Color& c) const { return {c.r, c.g, c.b, c.a * alpha_}; }
+    Vector2 PointToTarget(const Transform& transform, Vector3 local) const;
+    uint64_t CacheOwner(uint64_t owner) const;
+    // Describes a call in the record; true when it must not be drawn.
+    bool Recorded(int kind, const Texture* texture, const Rect& a, const Rect& b, const Color& color);
+    bool RecordedQuad(const Texture& texture, const Vector2 corners[4], const Rect& uv, const Color& color);
+    bool RecordedGeometry(const Texture* texture, const RenderVertex* vertices, int count, const int* indices,
+                          int indexCount);
 
     RenderBackend& backend_;
     View view_;
@@ -105,6 +124,10 @@ private:
     std::vector<std::optional<Rect>> clipStack_;
     float alpha_ = 1.0f;
     std::vector<float> alphaStack_;
+    const Transform* frameRoot_ = nullptr;
+    Affine2 frameMap_;
+    DrawingRecord* record_ = nullptr;
+    bool recordOnly_ = false;
 };
 
 }  // namespace platform

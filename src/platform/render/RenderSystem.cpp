@@ -6,6 +6,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/World.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/FlattenWhenTurned.h"
 
 namespace platform {
 namespace {
@@ -29,14 +30,42 @@ struct Layer {
 };
 
 struct Collector {
+    const RenderContext& ctx;
     int mask;
     std::vector<WorldItem> world;
     std::vector<Layer> layers;
     int order = 0;
+    // The group drawing the subtree being visited as one picture.
+    FlattenWhenTurned* flattening = nullptr;
+
+    bool IsGroup(const Drawable* d) const {
+        const auto& groups = FlattenWhenTurned::active();
+        return !groups.empty() && std::find(groups.begin(), groups.end(), d) != groups.end();
+    }
+
+    // The object's group, when it starts a flattened subtree in this view
+    // (a group inside another's subtree is drawn by the outer one).
+    FlattenWhenTurned* GroupStartingAt(GameObject* go) const {
+        if (flattening) return nullptr;
+        for (FlattenWhenTurned* f : FlattenWhenTurned::active())
+            if (f->gameObject() == go && f->enabled() && f->IsTurnedIn(ctx)) return f;
+        return nullptr;
+    }
+
+    void AddWorld(Drawable* d) {
+        if (flattening) flattening->Collect(d);
+        else world.push_back({d, order++});
+    }
 
     void Visit(GameObject* go, Layer* layer) {
         if (!go->activeSelf()) return;
         const bool rendered = (mask & (1 << (go->layer & 31))) != 0;
+        FlattenWhenTurned* group = rendered ? GroupStartingAt(go) : nullptr;
+        if (group) {
+            group->BeginCollect();
+            world.push_back({group, order++});
+            flattening = group;
+        }
         // Screen-space drawables of this object, for their EndDraw.
         Drawable* local[8];
         int nLocal = 0;
@@ -44,9 +73,9 @@ struct Collector {
         if (rendered) {
             for (auto& c : go->components()) {
                 auto* d = dynamic_cast<Drawable*>(c.get());
-                if (!d || !d->enabled()) continue;
+                if (!d || !d->enabled() || IsGroup(d)) continue;
                 if (!d->IsScreenSpace()) {
-                    world.push_back({d, order++});
+                    AddWorld(d);
                     continue;
                 }
                 if (!childLayer) {
@@ -66,13 +95,14 @@ struct Collector {
             auto& ev = layers[static_cast<size_t>(layerIndex)].events;
             for (int i = nLocal - 1; i >= 0; --i) ev.push_back({local[i], true});
         }
+        if (group) flattening = nullptr;
     }
 };
 
 }  // namespace
 
 void RenderSystem::DrawScene(RenderContext& ctx, int cullingMask) {
-    Collector col{cullingMask, {}, {}};
+    Collector col{ctx, cullingMask, {}, {}};
     col.layers.reserve(16);
     World& w = World::Get();
     for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {

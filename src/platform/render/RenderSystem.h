@@ -4,6 +4,10 @@
 // draw only frames the loop asks for (RequestFrame) and otherwise leave the
 // screen stale, to be drawn the moment something reads it (ReadPixels of the
 // screen, a screenshot). Camera::Render draws at once, always.
+//
+// An object with an enabled FlattenWhenTurned that is turned in the view
+// takes its subtree's world drawables and is sorted in their place: it draws
+// them as one picture.
 #include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 

@@ -10,6 +10,7 @@
 #include "platform/data/AssetLoaders.h"
 #include "platform/data/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FlattenWhenTurned.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -146,6 +147,7 @@ void RegisterRenderTypes() {
     Registry::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     Registry::RegisterComponent<SpriteRenderer>("SpriteRenderer");
     Registry::RegisterComponent<MeshCollider>("MeshCollider");
+    Registry::RegisterComponent<FlattenWhenTurned>("FlattenWhenTurned");
 
     auto texture = [](const AssetRequest& r) { return LoadTextureAsset(r.path, Px(r.size.x), Px(r.size.y)); };
     AssetLoaders::Register<Texture2D>(texture, AssetLoaders::kSized);
