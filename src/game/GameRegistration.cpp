@@ -5,6 +5,7 @@
 #include "game/GameStateReport.h"
 #include "game/SceneAssetRelease.h"
 #include "dressup/DressUpTypes.h"
+#include "dressup/WornMaterials.h"
 #include "makeup/MakeUpTypes.h"
 #include "photo/PhotoTypes.h"
 #include "rewards/RewardsTypes.h"
@@ -21,4 +22,5 @@ void RegisterGameTypes() {
     RegisterRewardsTypes();
     GameStateReport::Install();
     SceneAssetRelease::Install();
+    WornMaterials::Install();
 }

@@ -12,6 +12,11 @@ void DressUpItem::Reflect(platform::Fields& f) {
     f.Field("coins", coins);
 }
 
+void Outfit::LoadMaterials() const {
+    for (const DressUpItemRef* piece : {&dress, &shoes, &skirt, &pants, &shirt})
+        if (*piece) (*piece)->material.get();
+}
+
 void Outfit::Reflect(platform::Fields& f) {
     f.Field("type", type);
     f.Field("dress", dress);

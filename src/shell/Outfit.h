@@ -55,6 +55,8 @@ struct Outfit {
     DressUpItemRef shirt;
 
     bool IsEmpty() const { return !dress && !shoes && !skirt && !pants && !shirt; }
+    // Loads the materials of the pieces it has (each once).
+    void LoadMaterials() const;
     void Reflect(platform::Fields& f);
 };
 using OutfitRef = std::shared_ptr<Outfit>;

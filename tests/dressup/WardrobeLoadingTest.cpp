@@ -8,7 +8,9 @@
 
 #include "dressup/ChickDressing.h"
 #include "dressup/DressUpTypes.h"
+#include "dressup/WornMaterials.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/data/AssetLoaders.h"
 #include "platform/data/Prefab.h"
@@ -18,6 +20,7 @@
 #include "platform/render/Texture2D.h"
 #include "shell/CatalogueAssetTypes.h"
 #include "shell/Category.h"
+#include "shell/GlobalVariables.h"
 #include "shell/ShellTypes.h"
 #include "support/WorldFixture.h"
 
@@ -42,6 +45,7 @@ protected:
             AssetLoaders::kSized);
     }
     void TearDown() override {
+        GlobalVariables::ResetState();
         AssetLoaders::ClearCache();
         WorldTest::TearDown();
     }
@@ -93,6 +97,27 @@ TEST_F(WardrobeLoadingTest, ReadingACatalogueLoadsNoGarmentPictureAndWearingOneL
         EXPECT_EQ(GarmentPictures(pictures), std::set<std::string>{});
         Object::DestroyImmediate(chick);
     }
+}
+
+// What the chick comes into a scene wearing is loaded with the scene (under
+// its cover), not in its first frame: the outfit, the proposal and the hair.
+TEST_F(WardrobeLoadingTest, TheSharedStatesPiecesLoadWithTheNextScene) {
+    auto dresses = AssetLoaders::Load<Category>("catalogues/dressesCategoryData.json");
+    auto shoes = AssetLoaders::Load<Category>("catalogues/shoesCategoryData.json");
+    auto hair = AssetLoaders::Load<Category>("catalogues/hairCategoryData.json");
+    ASSERT_TRUE(dresses && shoes && hair);
+    GlobalVariables::currentOutfit = std::make_shared<Outfit>(OutfitType::Dress);
+    GlobalVariables::currentOutfit->dress = dresses->items[4];
+    GlobalVariables::stylistOutfit = std::make_shared<Outfit>(OutfitType::Dress);
+    GlobalVariables::stylistOutfit->shoes = shoes->items[2];
+    GlobalVariables::chosenHair = hair->items[6];
+    WornMaterials::Install();
+    SceneManager::AddToBuild("Next", [](Scene&) {});
+    pictures.clear();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Next"));
+    EXPECT_EQ(GarmentPictures(pictures), (std::set<std::string>{"art/garments/dress_04.svg", "art/garments/shoes_02.svg",
+                                                                "art/hair/hair_06.svg"}));
+    EXPECT_FALSE(dresses->items[3]->material.loaded());
 }
 
 }  // namespace
