@@ -143,7 +143,11 @@ void FlattenWhenTurned::DrawPicture(RenderContext& ctx, const Affine2& m) {
     const float x0 = -map_.origin.x / map_.x.x, y0 = -map_.origin.y / map_.y.y;
     const float x1 = x0 + pic.width() / map_.x.x, y1 = y0 + pic.height() / map_.y.y;
     const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0})};
-    ctx.DrawTextureQuad(pic, corners);
+    // Picture pixels to the target: upright the backend blits the picture
+    // itself, turned it gets an upright copy made here.
+    const Affine2 toTarget{corners[0], m.x / map_.x.x, m.y / map_.y.y};
+    const bool upright = std::fabs(toTarget.x.y) < 1e-4f && std::fabs(toTarget.y.x) < 1e-4f;
+    if (upright || !turned_.Draw(ctx, pic, toTarget)) ctx.DrawTextureQuad(pic, corners);
 }
 
 }  // namespace platform

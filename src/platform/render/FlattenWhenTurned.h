@@ -2,7 +2,7 @@
 // FlattenWhenTurned: while its object's local plane is turned on the target
 // (by an angle that is not a multiple of 90 degrees), the world
 // drawables of the whole subtree are drawn once into an off-screen picture
-// at their upright pose, and that one picture is drawn as a turned quad.
+// at their upright pose, and that one picture is drawn turned (TurnedPicture).
 //
 // Why: the software renderer draws anything turned as triangles, and its
 // triangle blitter costs the same on every pixel of a triangle's box; a
@@ -31,6 +31,7 @@
 #include "platform/render/DrawingRecord.h"
 #include "platform/render/OffscreenPicture.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/TurnedPicture.h"
 
 namespace platform {
 
@@ -59,6 +60,7 @@ public:
 
     // Pictures made so far, and the last one (tests, benchmarks).
     int redraws() const { return redraws_; }
+    const TurnedPicture& turned() const { return turned_; }
     const std::shared_ptr<Texture2D>& picture() const { return picture_.texture(); }
 
     // The groups that are enabled and active in the hierarchy.
@@ -83,6 +85,7 @@ private:
 
     std::vector<Drawable*> members_;  // valid for one render pass
     OffscreenPicture picture_;
+    TurnedPicture turned_;
     DrawingRecord record_, scratch_;
     Affine2 map_;               // the picture's: local plane to its pixels
     Vector2 lastWanted_{0, 0};  // the density the previous draw asked for

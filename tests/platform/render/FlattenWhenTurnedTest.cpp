@@ -180,7 +180,7 @@ TEST_F(FlattenWhenTurnedTest, TheFlattenedPictureMatchesTheLayersUpright) {
     EXPECT_GT(Covered(flat).pixels, 50000);
 }
 
-TEST_F(FlattenWhenTurnedTest, TurnedItIsOneQuadThatLooksLikeTheTurnedLayers) {
+TEST_F(FlattenWhenTurnedTest, TurnedItIsOnePictureThatLooksLikeTheTurnedLayers) {
     Group s = Build();
     for (float degrees : {6.0f, -7.0f, 33.0f, 150.0f}) {
         Turn(s.holder, degrees);
@@ -190,13 +190,16 @@ TEST_F(FlattenWhenTurnedTest, TurnedItIsOneQuadThatLooksLikeTheTurnedLayers) {
         Frame(2);
         backend->stats.Reset();
         const auto flat = Frame(1);
-        EXPECT_EQ(backend->stats.geometry, 1) << degrees;  // the picture; the backdrop is a blit
+        // The backdrop and the turned copy of the picture: blits, no triangles.
+        EXPECT_EQ(backend->stats.geometry, 0) << degrees;
+        EXPECT_EQ(backend->stats.copies, 2) << degrees;
         const Coverage a = Covered(layered), b = Covered(flat);
-        // Nothing clipped: the same box is covered, up to the edges' sampling.
-        EXPECT_NEAR(b.box.x, a.box.x, 3) << degrees;
-        EXPECT_NEAR(b.box.xMax(), a.box.xMax(), 3) << degrees;
-        EXPECT_NEAR(b.box.y, a.box.y, 3) << degrees;
-        EXPECT_NEAR(b.box.yMax(), a.box.yMax(), 3) << degrees;
+        // Nothing clipped: the same box is covered, up to the edges' sampling
+        // (SDL's triangles place their texels a few pixels off at times).
+        EXPECT_NEAR(b.box.x, a.box.x, 4) << degrees;
+        EXPECT_NEAR(b.box.xMax(), a.box.xMax(), 4) << degrees;
+        EXPECT_NEAR(b.box.y, a.box.y, 4) << degrees;
+        EXPECT_NEAR(b.box.yMax(), a.box.yMax(), 4) << degrees;
         // As bright and as coloured: pixels differ where the two samplings of
         // an edge disagree, not across the translucent parts.
         EXPECT_LT(MeanDifference(layered, flat), 3.0) << degrees;  // doubled alpha: about 25
