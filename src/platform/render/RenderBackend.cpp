@@ -522,8 +522,8 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
 // ---- frame -------------------------------------------------------------------
 
 void RenderBackend::BeginFrame() {
-    // An underlay whose mesh was never drawn belongs to a finished frame.
-    underlay_.reset();
+    // A draw still waiting for a mesh ends the last frame, as it would have.
+    FlushUnderlay();
     ++impl_->frame;
     // Scaled copies not drawn for two seconds are dropped.
     for (auto it = impl_->scaled.begin(); it != impl_->scaled.end();) {
