@@ -194,7 +194,6 @@ struct SdlTextureData : Texture::BackendData {
     RectInt content;  // texture pixels (origin bottom left) that are not fully transparent
     bool opaque = false;
     bool underMesh = false;  // the texture of a cached mesh picture (see foldUnderlays)
-    RectInt core;  // an opaque rectangle inside a picture that is not opaque all over (see OpaqueCore)
     FilterMode filter = FilterMode::Bilinear;
     // The areas of the last uploads, newest last, so that a picture made from
     // an older version can be brought up to date in part.
@@ -235,7 +234,6 @@ struct ScaledEntry {
     SDL_Texture* tex = nullptr;
     RectInt content;
     bool opaque = false;
-    RectInt core;
 };
 
 struct MeshEntry {
@@ -373,48 +371,6 @@ void Tint(Texture2D& t, uint32_t argb) {
 RectInt ContentOf(const RowStats& st) {
     if (st.maxX < 0) return {};
     return {st.minX, st.minY, st.maxX - st.minX + 1, st.maxY - st.minY + 1};
-}
-
-// A large opaque rectangle around the middle of a translucent picture (a
-// panel with rounded corners and a soft rim): SDL blends such a picture one
-// pixel at a time although it only copies the opaque ones, so the middle can
-// go as a plain copy. Each row's opaque run through the middle column is
-// found, then rows are taken in from the middle outwards, keeping the
-// largest rectangle seen. Empty when not worth it.
-RectInt OpaqueCore(const Texture2D& t, const RectInt& content) {
-    if (t.format() != TextureFormat::RGBA32 || content.width < 64 || content.height < 64) return {};
-    const Color32* p = t.Raw32();
-    const int W = t.width(), cx = content.x + content.width / 2, cy = content.y + content.height / 2;
-    auto run = [&](int y, int& l, int& r) {
-        const Color32* row = p + static_cast<size_t>(y) * W;
-        if (row[cx].a != 255) return false;
-        l = cx, r = cx;
-        while (l > content.x && row[l - 1].a == 255) --l;
-        while (r + 1 < content.xMax() && row[r + 1].a == 255) ++r;
-        return true;
-    };
-    int l, r;
-    if (!run(cy, l, r)) return {};
-    RectInt best{l, cy, r - l + 1, 1};
-    int y0 = cy, y1 = cy, L = l, R = r;
-    bool down = true, up = true;
-    while (down || up) {
-        int nl = 0, nr = -1;
-        // Grow towards the side whose next row keeps the rectangle wider.
-        int dl = 0, dr = -1, ul = 0, ur = -1;
-        if (down && !(y0 > content.y && run(y0 - 1, dl, dr))) down = false;
-        if (up && !(y1 + 1 < content.yMax() && run(y1 + 1, ul, ur))) up = false;
-        if (!down && !up) break;
-        const int wd = down ? std::min(R, dr) - std::max(L, dl) : -1, wu = up ? std::min(R, ur) - std::max(L, ul) : -1;
-        if (wd >= wu) --y0, nl = dl, nr = dr;
-        else ++y1, nl = ul, nr = ur;
-        L = std::max(L, nl), R = std::min(R, nr);
-        const RectInt now{L, y0, R - L + 1, y1 - y0 + 1};
-        if (static_cast<long>(now.width) * now.height > static_cast<long>(best.width) * best.height) best = now;
-    }
-    return static_cast<long>(best.width) * best.height * 2 >= static_cast<long>(content.width) * content.height
-               ? best
-               : RectInt{};
 }
 
 }  // namespace
@@ -656,11 +612,9 @@ SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
     if (area == all) {
         d->content = ContentOf(st);
         d->opaque = st.opaque;
-        d->core = st.opaque ? RectInt{} : OpaqueCore(*t2, d->content);
     } else {
         d->content = d->content.Union(ContentOf(st));
         d->opaque = d->opaque && st.opaque;
-        if (!st.opaque && !area.Intersect(d->core).empty()) d->core = {};
     }
     if (fresh) d->changes.clear();
     else d->changes.push_back({d->version, t2->version(), area});
@@ -783,7 +737,6 @@ void RenderBackend::DrawTextureNow(const Texture& texture, const Rect& dst, cons
     SDL_Texture* use = tex;
     RectInt source{jx0, jy0, sw, sh};  // in the texture used, origin bottom left
     RectInt content = d->isTarget ? RectInt{0, 0, d->w, d->h} : d->content;
-    RectInt core = d->isTarget ? RectInt{} : d->core;
     int useH = d->h;
     bool opaque = d->opaque && !d->isTarget;
     bool scaled = dw != sw || dh != sh;
@@ -799,7 +752,6 @@ void RenderBackend::DrawTextureNow(const Texture& texture, const Rect& dst, cons
             use = e->tex;
             source = {0, 0, dw, dh};
             content = e->content;
-            core = e->core;
             useH = dh;
             opaque = e->opaque;
             scaled = false;
@@ -823,39 +775,9 @@ void RenderBackend::DrawTextureNow(const Texture& texture, const Rect& dst, cons
     SDL_SetTextureColorMod(use, Quantise(drawTint.r), Quantise(drawTint.g), Quantise(drawTint.b));
     SDL_SetTextureAlphaMod(use, a);
     SDL_SetTextureBlendMode(use, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const bool plain = a == 255 && Quantise(drawTint.r) == 255 && Quantise(drawTint.g) == 255 && Quantise(drawTint.b) == 255;
-    if (!scaled && !opaque && plain && CopyOpaqueCore(use, vis, core, useH, dr)) {
-        ++stats.copies;
-        return;
-    }
     SDL_RenderCopy(renderer_, use, &sr, &dr);
     if (scaled) ++stats.scaledCopies;
     else ++stats.copies;
-}
-
-// An unscaled blended blit of `vis` (texture pixels, origin bottom left) to
-// `dr` as a plain copy of the opaque core and blended strips around it: SDL
-// copies an opaque pixel when it blends, so the pixels are the same.
-bool RenderBackend::CopyOpaqueCore(SDL_Texture* tex, const RectInt& vis, const RectInt& core, int texH,
-                                   const SDL_Rect& dr) {
-    if (!copyOpaqueCores || !software_) return false;
-    const RectInt c = vis.Intersect(core);
-    if (static_cast<long>(c.width) * c.height * 2 < static_cast<long>(vis.width) * vis.height) return false;
-    auto blit = [&](const RectInt& part) {
-        if (part.empty()) return;
-        const SDL_Rect sr = ToSdl(part, texH);
-        const SDL_Rect to{dr.x + (part.x - vis.x), dr.y + (vis.yMax() - part.yMax()), part.width, part.height};
-        SDL_RenderCopy(renderer_, tex, &sr, &to);
-    };
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    blit(c);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    blit({vis.x, vis.y, vis.width, c.y - vis.y});
-    blit({vis.x, c.yMax(), vis.width, vis.yMax() - c.yMax()});
-    blit({vis.x, c.y, c.x - vis.x, c.height});
-    blit({c.xMax(), c.y, vis.xMax() - c.xMax(), c.height});
-    ++stats.coreCopies;
-    return true;
 }
 
 ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source, int dw, int dh, uint32_t tint) {
@@ -889,7 +811,6 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
             SDL_UpdateTexture(e.tex, nullptr, impl_->scratch.data(), dw * 4);
             e.content = ContentOf(st);
             e.opaque = st.opaque;
-            e.core = st.opaque ? RectInt{} : OpaqueCore(small, e.content);
             ++stats.resamples;
         }
     }

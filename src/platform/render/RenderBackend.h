@@ -56,7 +56,6 @@ struct RenderStats {
     int cachedMeshes = 0;  // meshes drawn from their cached picture
     int partialMeshUpdates = 0;  // cached pictures redrawn in part after a texture change
     int foldedUnderlays = 0;  // underlays drawn as part of their mesh's cached picture
-    int coreCopies = 0;  // blended blits whose opaque middle went as a plain copy
     int liveTextures = 0;  // uploaded copies of textures that still exist (not reset by Reset)
     void Reset() {
         int live = liveTextures;
@@ -179,10 +178,6 @@ public:
     // pixels are the same except where both are translucent (the body's
     // outline), there within a step or two. Off for comparisons.
     bool foldUnderlays = true;
-    // Software renderer: an unscaled blended blit of a picture with a large
-    // opaque middle copies that middle and blends only the rim around it
-    // (same bytes). Off for comparisons.
-    bool copyOpaqueCores = true;
 
     struct Impl;
 
@@ -201,7 +196,6 @@ private:
         int x = 0, y = 0;
         std::optional<Rect> clip;
     };
-    bool CopyOpaqueCore(SDL_Texture* tex, const RectInt& vis, const RectInt& core, int texH, const SDL_Rect& dr);
     void DrawTextureNow(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint);
     bool DeferAsUnderlay(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint);
     RectInt UnderlayArea(const Underlay& underlay);
