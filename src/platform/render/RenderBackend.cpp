@@ -387,6 +387,7 @@ RenderBackend::~RenderBackend() {
         if (screenTexture_) SDL_DestroyTexture(screenTexture_);
         SDL_DestroyRenderer(renderer_);
     }
+    if (presenter_) SDL_DestroyRenderer(presenter_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (g_current == this) g_current = nullptr;
@@ -419,9 +420,15 @@ RenderBackend* RenderBackend::CreateWindowed(const WindowOptions& options) {
 }
 
 bool RenderBackend::InitHeadless() {
+    if (!InitScreenSurface()) return false;
+    Clear(Color::black());
+    return true;
+}
+
+bool RenderBackend::InitScreenSurface() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
-        Debug::LogError(std::string("Cannot create the headless screen: ") + SDL_GetError());
+        Debug::LogError(std::string("Cannot create the software screen: ") + SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -430,8 +437,8 @@ bool RenderBackend::InitHeadless() {
         return false;
     }
     rendererName_ = "software";
+    software_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Clear(Color::black());
     return true;
 }
 
@@ -460,8 +467,18 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || rendererName_ == "software";
     }
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
-                                       kScreenHeight);
+    // Without a GPU the frame is drawn exactly as headless, into our own
+    // surface (the fast paths that write the screen's pixels themselves need
+    // it), and only uploaded to the window at Present.
+    if (software_) {
+        presenter_ = renderer_;
+        renderer_ = nullptr;
+        if (!InitScreenSurface()) return false;
+    }
+    SDL_Renderer* owner = presenter_ ? presenter_ : renderer_;
+    screenTexture_ = SDL_CreateTexture(owner, SDL_PIXELFORMAT_ARGB8888,
+                                       presenter_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                                       kScreenWidth, kScreenHeight);
     if (!screenTexture_) {
         Debug::LogError(std::string("Cannot create the screen texture: ") + SDL_GetError());
         return false;
@@ -471,7 +488,7 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ApplyTarget();
     Clear(Color::black());
-    Debug::Log("Renderer: " + rendererName_);
+    Debug::Log("Renderer: " + rendererName_ + (presenter_ ? " (into our own screen, uploaded to the window)" : ""));
     return true;
 }
 
@@ -499,15 +516,25 @@ void RenderBackend::BeginFrame() {
 void RenderBackend::Present() {
     FlushUnderlay();
     if (!window_) return;
+    if (presenter_) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateTexture(screenTexture_, nullptr, surface_->pixels, surface_->pitch);
+        ShowScreenTexture(presenter_);
+        return;
+    }
     RenderTexture* keep = target_;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    ShowScreenTexture(renderer_);
     target_ = keep;
     ApplyTarget();
+}
+
+void RenderBackend::ShowScreenTexture(SDL_Renderer* windowRenderer) {
+    SDL_RenderSetClipRect(windowRenderer, nullptr);
+    SDL_SetRenderDrawColor(windowRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(windowRenderer);
+    SDL_RenderCopy(windowRenderer, screenTexture_, nullptr, nullptr);
+    SDL_RenderPresent(windowRenderer);
 }
 
 void RenderBackend::ToggleFullscreen() {
@@ -543,7 +570,7 @@ void RenderBackend::ApplyTarget() {
     if (target_) {
         auto* d = static_cast<SdlTextureData*>(target_->backendData.get());
         t = d ? d->tex : nullptr;
-    } else {
+    } else if (!presenter_) {
         t = screenTexture_;
     }
     SDL_SetRenderTarget(renderer_, t);
@@ -675,8 +702,8 @@ void RenderBackend::FillRect(const Rect& rect, const Color& c) {
 }
 
 bool RenderBackend::BlendFillScreen(SDL_Rect r, const SDL_Color& c) {
-    // Only the headless screen is our own surface; targets and windows keep SDL's fill.
-    if (!ownScreenFills || target_ || !surface_ || window_) return false;
+    // Only the software screen is our own surface; targets and GPU windows keep SDL's fill.
+    if (!ownScreenFills || target_ || !surface_) return false;
     ++stats.ownBlendFills;
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect clip;

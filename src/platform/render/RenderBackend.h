@@ -50,7 +50,7 @@ struct RenderStats {
     int scaledCopies = 0;  // blits SDL had to scale
     int geometry = 0;      // triangle lists
     int fills = 0;
-    int ownBlendFills = 0;  // translucent fills blended into the headless screen by our own loop
+    int ownBlendFills = 0;  // translucent fills blended into the software screen by our own loop
     int uploads = 0;
     int resamples = 0;     // scaled or tinted copies built for stable draws
     int cachedMeshes = 0;  // meshes drawn from their cached picture
@@ -184,6 +184,8 @@ public:
 private:
     RenderBackend();
     bool InitHeadless();
+    bool InitScreenSurface();
+    void ShowScreenTexture(SDL_Renderer* windowRenderer);
     bool InitWindow(const WindowOptions& options);
     void ApplyTarget();
     bool BlendFillScreen(SDL_Rect r, const SDL_Color& c);
@@ -209,8 +211,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;      // headless screen
-    SDL_Texture* screenTexture_ = nullptr;  // window screen
+    // The screen pixels the software renderer draws into: headless, and a
+    // window without an accelerated renderer, which uploads them to
+    // `screenTexture_` on `presenter_` at Present.
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* screenTexture_ = nullptr;  // window screen (a target, or the upload of surface_)
+    SDL_Renderer* presenter_ = nullptr;     // the window's own renderer when renderer_ draws into surface_
     RenderTexture* target_ = nullptr;
     std::string rendererName_;
     bool software_ = true;

@@ -203,3 +203,28 @@ TEST(RenderBackendWindow, AWindowDrawsTheSameWayThroughItsScreenTexture) {
     RenderBackend::Shutdown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+TEST(RenderBackendWindow, ASoftwareWindowDrawsIntoItsOwnScreenLikeHeadless) {
+    // The dummy video driver has no GPU: the window falls back to software and
+    // must then take the headless drawing paths (our own translucent fills)
+    // and show what was drawn after presenting, frame after frame.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    RenderBackend::WindowOptions o;
+    o.vsync = false;
+    RenderBackend* b = RenderBackend::CreateWindowed(o);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->IsSoftware());
+    auto grey = Solid(40, 40, {0.5f, 0.5f, 0.5f, 1});
+    for (int frame = 0; frame < 2; ++frame) {
+        b->BeginFrame();
+        b->Clear({0, 0, 1, 1});
+        b->DrawTexture(*grey, {100, 100, 40, 40});
+        b->FillRect({0, 0, 576, 1024}, {0, 0, 0, 0.5f});
+        b->Present();
+        EXPECT_COLOR_NEAR(ScreenPixel(120, 120), Color(0.25f, 0.25f, 0.25f));
+        EXPECT_COLOR_NEAR(ScreenPixel(10, 10), Color(0, 0, 0.5f));
+    }
+    EXPECT_EQ(b->stats.ownBlendFills, 2);
+    RenderBackend::Shutdown();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
