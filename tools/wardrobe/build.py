@@ -16,6 +16,13 @@ from bottoms import PANTS, SHOES, SKIRTS  # noqa: E402
 from dresses import DRESSES  # noqa: E402
 from shirts import SHIRTS  # noqa: E402
 
+# Pixel size a worn garment or hair picture is rasterised at when it is first
+# worn (the frame's viewBox stays 1024 units). The renderer rasterises a vector
+# picture again at the size it is drawn once it holds still, so this only sets
+# the first frames' detail and the cost of a first wear: 1024 px took 25 to 35
+# ms in that frame, 512 px a quarter of it.
+FRAME_PX = 512
+
 KINDS = [('dress', DRESSES), ('pants', PANTS), ('skirt', SKIRTS), ('shirt', SHIRTS), ('shoes', SHOES)]
 
 
@@ -29,7 +36,7 @@ def build_garments():
     out = os.path.join(ROOT, 'assets', 'art', 'garments')
     for kind, entries in KINDS:
         for name, desc, fn in entries:
-            write(os.path.join(out, name + '.svg'), fn(True).svg())
+            write(os.path.join(out, name + '.svg'), fn(True).svg(size=(FRAME_PX, FRAME_PX)))
             write(os.path.join(out, name + '_icon.svg'), fn(False).icon_svg())
 
 
@@ -38,9 +45,9 @@ def build_hair():
     out = os.path.join(ROOT, 'assets', 'art', 'hair')
     for name, desc, fn in HAIR:
         front, back = fn()
-        write(os.path.join(out, name + '.svg'), front.svg())
+        write(os.path.join(out, name + '.svg'), front.svg(size=(FRAME_PX, FRAME_PX)))
         if back is not None:
-            write(os.path.join(out, name + '_back.svg'), back.svg())
+            write(os.path.join(out, name + '_back.svg'), back.svg(size=(FRAME_PX, FRAME_PX)))
         both = type(front)()
         if back is not None:
             # the icon has no head in front of the back part, so open the face there
