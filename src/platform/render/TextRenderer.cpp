@@ -222,6 +222,14 @@ SDL_Color ToSdl(const Color& c, bool withAlpha) {
     return {q.r, q.g, q.b, withAlpha ? q.a : static_cast<uint8_t>(255)};
 }
 
+// One rendered surface per line (none for an empty line).
+std::vector<sdl::SurfacePtr> LineSurfaces(TTF_Font* f, const Layout& L, const Color& color, bool withAlpha) {
+    std::vector<sdl::SurfacePtr> out(L.lines.size());
+    for (size_t i = 0; i < L.lines.size(); ++i)
+        if (!L.lines[i].empty()) out[i].reset(TTF_RenderUTF8_Blended(f, L.lines[i].c_str(), ToSdl(color, withAlpha)));
+    return out;
+}
+
 int ChooseSize(const std::string& path, const TextSettings& s, FontStyle style) {
     if (!s.bestFit) return s.fontSize;
     int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize);
@@ -260,18 +268,19 @@ std::shared_ptr<TextImage> RenderNow(const TextSettings& s) {
     const int o = std::max(0, s.outlineWidth);
     const int W = L.maxWidth + 2 * o, H = L.height + 2 * o;
     auto tex = std::make_shared<Texture2D>(W, H, TextureFormat::RGBA32);
-    TTF_Font* fo = o > 0 ? Font::Get(path, size, s.style, o) : nullptr;
+    // The fills first, while the face still holds the glyphs the layout
+    // measured, then the outlines; laid over one another line by line.
+    std::vector<sdl::SurfacePtr> fills = LineSurfaces(f, L, s.color, false);
+    std::vector<sdl::SurfacePtr> outlines;
+    if (o > 0) {
+        if (TTF_Font* fo = Font::Get(path, size, s.style, o)) outlines = LineSurfaces(fo, L, s.outlineColor, true);
+    }
     const int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
     for (size_t i = 0; i < L.lines.size(); ++i) {
-        if (L.lines[i].empty()) continue;
         int x = o + (col == 0 ? 0 : col == 1 ? (L.maxWidth - L.widths[i]) / 2 : L.maxWidth - L.widths[i]);
         int y = o + static_cast<int>(i) * L.skip;
-        if (fo) {
-            sdl::SurfacePtr outline(TTF_RenderUTF8_Blended(fo, L.lines[i].c_str(), ToSdl(s.outlineColor, true)));
-            if (outline) Over(*tex, outline.get(), x - o, y - o);
-        }
-        sdl::SurfacePtr fill(TTF_RenderUTF8_Blended(f, L.lines[i].c_str(), ToSdl(s.color, false)));
-        if (fill) Over(*tex, fill.get(), x, y);
+        if (!outlines.empty() && outlines[i]) Over(*tex, outlines[i].get(), x - o, y - o);
+        if (fills[i]) Over(*tex, fills[i].get(), x, y);
     }
     tex->Apply();
     tex->name = "Text";

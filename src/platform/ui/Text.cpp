@@ -44,6 +44,9 @@ void Text::Reflect(Fields& f) {
     f.Field("effectDistance", effectDistance);
 }
 
+// While the scene loads, not in the frame that first draws a label.
+void Text::Awake() { Font::Prepare(Font::DefaultPath()); }
+
 TextSettings Text::Settings(float ppu) const {
     TextSettings s;
     s.text = caretVisible ? text + "|" : text;

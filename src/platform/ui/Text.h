@@ -51,6 +51,7 @@ public:
     bool caretVisible = false;
 
     void Reflect(Fields& f) override;
+    void Awake() override;
     void SetText(std::string value) { text = std::move(value); }
 
     void Draw(RenderContext& context) override;
