@@ -98,12 +98,24 @@ std::vector<std::string> Tokens(const std::string& para) {
     return out;
 }
 
-int Width(TTF_Font* f, const std::string& s) {
-    if (s.empty()) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return w;
-}
+// Widths of one layout's strings in one face setting. Wrapping measures each
+// line once more when it is done; shaping a line is most of a layout's cost.
+class Widths {
+public:
+    explicit Widths(TTF_Font* f) : f_(f) {}
+    int operator()(const std::string& s) {
+        if (s.empty()) return 0;
+        if (auto it = known_.find(s); it != known_.end()) return it->second;
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f_, s.c_str(), &w, &h);
+        known_.emplace(s, w);
+        return w;
+    }
+
+private:
+    TTF_Font* f_;
+    std::unordered_map<std::string, int> known_;
+};
 
 std::string TrimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -119,6 +131,7 @@ struct Layout {
 
 Layout DoLayout(TTF_Font* f, const TextSettings& s) {
     Layout L;
+    Widths width(f);
     L.fontHeight = TTF_FontHeight(f);
     L.skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * s.lineSpacing)));
     const int maxW = (s.wrap && s.width > 0) ? static_cast<int>(std::floor(s.width + 0.01f)) : 0;
@@ -133,7 +146,7 @@ Layout DoLayout(TTF_Font* f, const TextSettings& s) {
             std::string line;
             for (const std::string& tok : Tokens(para)) {
                 std::string cand = line + tok;
-                if (Width(f, TrimRight(cand)) <= maxW) {
+                if (width(TrimRight(cand)) <= maxW) {
                     line = std::move(cand);
                     continue;
                 }
@@ -141,7 +154,7 @@ Layout DoLayout(TTF_Font* f, const TextSettings& s) {
                     L.lines.push_back(TrimRight(line));
                     line.clear();
                 }
-                if (Width(f, TrimRight(tok)) <= maxW) {
+                if (width(TrimRight(tok)) <= maxW) {
                     line = tok;
                     continue;
                 }
@@ -150,7 +163,7 @@ Layout DoLayout(TTF_Font* f, const TextSettings& s) {
                     uint32_t cp;
                     size_t next = NextCodePoint(tok, i, cp);
                     std::string ch = tok.substr(i, next - i);
-                    if (!line.empty() && Width(f, TrimRight(line + ch)) > maxW) {
+                    if (!line.empty() && width(TrimRight(line + ch)) > maxW) {
                         L.lines.push_back(TrimRight(line));
                         line.clear();
                     }
@@ -169,7 +182,7 @@ Layout DoLayout(TTF_Font* f, const TextSettings& s) {
         L.lines.resize(fit);
     }
     for (auto& line : L.lines) {
-        int w = Width(f, line);
+        int w = width(line);
         L.widths.push_back(w);
         L.maxWidth = std::max(L.maxWidth, w);
         if (s.width > 0 && w > s.width + 0.01f) L.overflowsWidth = true;
