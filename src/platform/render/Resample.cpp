@@ -1,6 +1,7 @@
 #include "platform/render/Resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -43,6 +44,29 @@ std::vector<std::vector<Tap>> Taps(int srcLen, int dstLen, FilterMode filter) {
     return taps;
 }
 
+// One source row as premultiplied floats, with the format chosen once per
+// row so that the loops over the pixels stay plain.
+void PremultipliedRow(const Texture2D& src, int x0, int y, int count, const float* unit, float* out) {
+    const size_t at = static_cast<size_t>(y) * src.width() + x0;
+    if (src.format() == TextureFormat::RGBA32) {
+        const Color32* p = src.Raw32() + at;
+        for (int x = 0; x < count; ++x, out += 4) {
+            const float a = unit[p[x].a];
+            out[0] = unit[p[x].r] * a, out[1] = unit[p[x].g] * a, out[2] = unit[p[x].b] * a, out[3] = a;
+        }
+    } else if (src.format() == TextureFormat::RGB24) {
+        // Captured photos: the bytes read directly, converted as GetPixel converts them.
+        const uint8_t* p = src.bytes() + at * 3;
+        for (int x = 0; x < count; ++x, out += 4, p += 3)
+            out[0] = unit[p[0]], out[1] = unit[p[1]], out[2] = unit[p[2]], out[3] = 1.0f;
+    } else {
+        for (int x = 0; x < count; ++x, out += 4) {
+            const Color c = src.GetPixel(x0 + x, y);
+            out[0] = c.r * c.a, out[1] = c.g * c.a, out[2] = c.b * c.a, out[3] = c.a;
+        }
+    }
+}
+
 }  // namespace
 
 Texture2D ResampleTexture(const Texture2D& src, const RectInt& region, int width, int height, FilterMode filter) {
@@ -52,22 +76,18 @@ Texture2D ResampleTexture(const Texture2D& src, const RectInt& region, int width
     auto tx = Taps(r.width, width, filter);
     auto ty = Taps(r.height, height, filter);
 
-    // Source rows of the region as premultiplied floats.
+    // Source rows of the region as premultiplied floats; a byte's value
+    // comes from a table (the same floats as dividing it by 255).
+    static const auto unit = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
     const int sw = r.width, sh = r.height;
     std::vector<float> row(static_cast<size_t>(sw) * 4);
     std::vector<float> mid(static_cast<size_t>(width) * sh * 4);  // horizontally resampled rows
     for (int y = 0; y < sh; ++y) {
-        for (int x = 0; x < sw; ++x) {
-            Color c;
-            if (src.format() == TextureFormat::RGBA32) {
-                const Color32 p = src.Raw32()[static_cast<size_t>(r.y + y) * src.width() + r.x + x];
-                c = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
-            } else {
-                c = src.GetPixel(r.x + x, r.y + y);
-            }
-            float* d = &row[static_cast<size_t>(x) * 4];
-            d[0] = c.r * c.a, d[1] = c.g * c.a, d[2] = c.b * c.a, d[3] = c.a;
-        }
+        PremultipliedRow(src, r.x, r.y + y, sw, unit.data(), row.data());
         float* m = &mid[static_cast<size_t>(y) * width * 4];
         for (int i = 0; i < width; ++i) {
             float acc[4] = {0, 0, 0, 0};
