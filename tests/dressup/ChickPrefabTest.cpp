@@ -198,7 +198,8 @@ TEST_F(ChickPrefabTest, EveryOutfitKindDraws) {
 // lists and no SDL-scaled copies once the caches are warm.
 TEST_F(ChickPrefabTest, SteadyFramesBlitCachedPictures) {
     Wear("Hair", "hair_07", 7);
-    for (int i = 0; i < 3; ++i) RenderSystem::RenderFrame();
+    // The renderer builds its smooth copies a few a frame, so the caches take a few frames to warm.
+    for (int i = 0; i < 12; ++i) RenderSystem::RenderFrame();
     backend->stats.Reset();
     const auto t0 = std::chrono::steady_clock::now();
     constexpr int kFrames = 20;

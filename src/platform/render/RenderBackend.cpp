@@ -259,6 +259,7 @@ struct MeshEntry {
 struct RenderBackend::Impl {
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     long long frame = 0;
+    long long copyPixelsThisFrame = 0;  // scaled copies built in this frame (TakeCopyBudget)
     std::optional<Rect> clip;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
     std::unordered_map<uint64_t, MeshEntry> meshes;
@@ -498,6 +499,7 @@ void RenderBackend::BeginFrame() {
     // A draw still waiting for a mesh ends the last frame, as it would have.
     FlushUnderlay();
     ++impl_->frame;
+    impl_->copyPixelsThisFrame = 0;
     // Scaled copies not drawn for two seconds are dropped.
     for (auto it = impl_->scaled.begin(); it != impl_->scaled.end();) {
         if (it->second.lastFrame < impl_->frame - 120) {
@@ -818,7 +820,7 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
         ++e.streak;
     }
     e.lastFrame = impl_->frame;
-    if (!e.tex && e.streak > stableFramesBeforeResample) {
+    if (!e.tex && e.streak > stableFramesBeforeResample && TakeCopyBudget(source, dw, dh)) {
         // A picture that still is its SVG is rasterised again at the drawn
         // size (sharper than resampling); anything else is resampled.
         std::shared_ptr<Texture2D> vector;
@@ -842,6 +844,23 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
         }
     }
     return e.tex ? &e : nullptr;
+}
+
+// Many pictures can settle in the same frame (the dressed chick coming to
+// rest: six 542 px copies, 30 ms at once). A frame drawn in the flow of
+// frames builds copies up to its budget, and the first one whatever its size;
+// the others keep their plain scaled draw for another frame or two. A frame
+// drawn on demand (a screenshot between undrawn frames) builds them all, so
+// what it shows does not depend on how many frames were drawn before.
+bool RenderBackend::TakeCopyBudget(const RectInt& source, int dw, int dh) {
+    if (providing_ || copyBudgetPixels <= 0) return true;
+    // Resampling reads every source pixel; rasterising or cropping costs about the copy's size.
+    const long long cost = std::max<long long>(static_cast<long long>(dw) * dh,
+                                               static_cast<long long>(source.width) * source.height / 2);
+    long long& spent = impl_->copyPixelsThisFrame;
+    if (spent > 0 && spent + cost > copyBudgetPixels) return false;
+    spent += cost;
+    return true;
 }
 
 void RenderBackend::DrawTextureQuad(const Texture& texture, const Vector2 c[4], const Rect& uv, const Color& tint) {

@@ -161,6 +161,11 @@ public:
     // consecutive frames before; the same holds for cached meshes. 0
     // disables the caches.
     int stableFramesBeforeResample = 1;
+    // Scaled copies built in one frame drawn in the flow of frames, in
+    // pixels of work (the larger of the copy and half its source); the first
+    // copy of a frame is built whatever its size, the rest wait for the next
+    // frames and are drawn scaled meanwhile. 0: no limit.
+    long long copyBudgetPixels = 400000;
     // Software renderer: triangle lists leave out the primitives (as SDL
     // pairs them into blits and triangles) that lie wholly outside the clip
     // and the target; the pixels are the same either way. Off for
@@ -189,6 +194,7 @@ private:
     bool InitWindow(const WindowOptions& options);
     void ApplyTarget();
     bool BlendFillScreen(SDL_Rect r, const SDL_Color& c);
+    bool TakeCopyBudget(const RectInt& source, int dw, int dh);
     ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);
     void UpdatePicture(MeshEntry& entry, const Texture2D& texture, const RectInt& changed);
     // A draw waiting to know whether a cached mesh with its texture follows:

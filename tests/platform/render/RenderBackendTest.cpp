@@ -228,3 +228,52 @@ TEST(RenderBackendWindow, ASoftwareWindowDrawsIntoItsOwnScreenLikeHeadless) {
     RenderBackend::Shutdown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+namespace {
+
+// Three pictures drawn shrunk, frame after frame, with a budget that fits two
+// of their copies a frame.
+struct SettlingPictures {
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    explicit SettlingPictures(RenderBackend& b) {
+        b.copyBudgetPixels = 2 * 190 * 190;
+        for (Color c : {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)}) pictures.push_back(Solid(200, 200, c));
+    }
+    void Draw(RenderBackend& b) {
+        for (size_t i = 0; i < pictures.size(); ++i)
+            b.DrawTexture(*pictures[i], {static_cast<float>(i) * 190, 0, 190, 190});
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderBackendTest, CopiesThatSettleTogetherAreBuiltAFewAFrameAndLookTheSame) {
+    SettlingPictures s(*backend);
+    std::vector<int> built, scaled;
+    for (int frame = 0; frame < 4; ++frame) {
+        backend->BeginFrame();
+        backend->stats.Reset();
+        s.Draw(*backend);
+        built.push_back(backend->stats.resamples);
+        scaled.push_back(backend->stats.scaledCopies);
+    }
+    EXPECT_EQ(built, (std::vector<int>{0, 2, 1, 0}));
+    EXPECT_EQ(scaled, (std::vector<int>{3, 1, 0, 0}));  // the waiting one keeps its scaled draw
+    EXPECT_COLOR_NEAR(ScreenPixel(100, 100), Color(1, 0, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(470, 180), Color(0, 0, 1));
+}
+
+TEST_F(RenderBackendTest, AFrameDrawnOnDemandBuildsEveryCopyItNeeds) {
+    SettlingPictures s(*backend);
+    backend->SetScreenProvider([&] {
+        backend->BeginFrame();
+        backend->stats.Reset();
+        s.Draw(*backend);
+    });
+    for (int shot = 0; shot < 2; ++shot) {
+        backend->MarkScreenStale();
+        backend->EnsureScreenCurrent();
+    }
+    EXPECT_EQ(backend->stats.resamples, 3);
+    backend->SetScreenProvider(nullptr);
+}
