@@ -232,6 +232,30 @@ void PhotoShootingManager::SelectPhoto(int photoIndex) {
     }
     Timer::Schedule(this, 0.8f, [this] { EditingStarts(); });
     SceneObjects::UnderCanvas(kRestartButton)->SetActive(false);
+    StartCoroutine(PreparePreviewsC(chosenPhoto));
+}
+
+// Waits until the chosen picture has grown to its place (the renderer makes
+// its copies at the new sizes in those frames) before filtering, then one
+// filter a frame, so that the filter row appears without a long frame.
+Routine PhotoShootingManager::PreparePreviewsC(std::shared_ptr<Texture2D> photo) {
+    if (!photo) co_return;
+    co_await WaitForSeconds{0.55f};
+    previewsOf_ = photo;
+    previews_ = {};
+    for (size_t i = 0; i < filters.size(); ++i) {
+        if (previewsOf_ != photo) co_return;  // another picture was chosen meanwhile
+        if (!previews_[i] && filters[i]) previews_[i] = ApplyFilter(*filters[i], *photo);
+        co_await NextFrame{};
+    }
+}
+
+// The preview prepared for the chosen picture, or a new one when it is not ready yet.
+std::shared_ptr<Texture2D> PhotoShootingManager::Preview(size_t index) {
+    std::shared_ptr<Texture2D> ready;
+    if (previewsOf_ == chosenPhoto) ready = std::move(previews_[index]);
+    previews_[index] = nullptr;
+    return ready ? ready : ApplyFilter(*filters[index], *chosenPhoto);
 }
 
 void PhotoShootingManager::EditingStarts() {
@@ -277,10 +301,11 @@ void PhotoShootingManager::LoadFilterChoices() {
     GameObject* holder = Need(filtersHolder, "filtersHolder");
     if (!chosenPhoto) throw SceneError("There is no chosen picture to filter!");
     for (int i = 0; i < holder->transform()->childCount() && i < static_cast<int>(filters.size()); ++i) {
-        auto preview = ApplyFilter(*filters[static_cast<size_t>(i)], *chosenPhoto);
+        auto preview = Preview(static_cast<size_t>(i));
         preview->name = chosenPhoto->name + " filter " + std::to_string(i + 1);
         SceneObjects::ComponentOf<RawImage>(ChildOf(ChildOf(holder, i), 0))->SetTexture(std::move(preview));
     }
+    previewsOf_ = nullptr;  // whatever was not ready is made now; the preparing routine stops
     if (PlayerPrefs::HasKey(kFilter3Key)) ChildOf(FilterPreview(2), 1)->SetActive(false);
     if (PlayerPrefs::HasKey(kFilter4Key)) ChildOf(FilterPreview(3), 1)->SetActive(false);
     holder->SetActive(true);

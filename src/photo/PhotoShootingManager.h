@@ -110,5 +110,13 @@ private:
     platform::GameObject* FilterPreview(int index) const;
     platform::GameObject* NextButton() const;
 
+    platform::Routine PreparePreviewsC(std::shared_ptr<platform::Texture2D> photo);
+    std::shared_ptr<platform::Texture2D> Preview(size_t index);
+
     bool captureQueued_ = false;
+    // The filter previews of the chosen picture, made one a frame while the
+    // other pictures fly away (each is 1 to 5 ms of work on the whole photo),
+    // and the photo they were made from.
+    std::array<std::shared_ptr<platform::Texture2D>, 4> previews_;
+    std::shared_ptr<platform::Texture2D> previewsOf_;
 };
