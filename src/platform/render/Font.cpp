@@ -68,8 +68,11 @@ std::string Resolve() {
 // setting whether it was opened in it or set to it. More than one face keeps
 // the glyphs of the settings in use at once (a list's names, ranks and
 // scores, the sizes best fit tries) instead of loading them again for every
-// label.
-constexpr size_t kFacesPerFile = 6;
+// label. Twelve hold the leaderboard's rows (ranks, names and scores, each
+// fitted through several sizes) in one frame: six left its first frame at
+// 48 ms, twelve at 30 to 38 ms; opening them costs about 60 ms once, while the
+// first scene loads.
+constexpr size_t kFacesPerFile = 12;
 
 struct Face {
     TTF_Font* font = nullptr;
