@@ -68,7 +68,7 @@ class Walk:
         self.draggable = []
         self.stale = True
         self.since_scene_change = 0
-        self.rss = []  # (event, KiB)
+        self.rss = []  # (event, KiB, scene)
         self.coins = []  # (event, balance)
         self.failures = []
         self.errors = {}  # error log line -> count
@@ -267,7 +267,7 @@ class Walk:
     def sample_rss(self):
         kib = self.game.rss_kib()
         if kib is not None:
-            self.rss.append((self.events, kib))
+            self.rss.append((self.events, kib, self.scene))
 
     def run(self):
         self.build = self.learn_build()
@@ -297,17 +297,21 @@ class Walk:
 
 
 def memory_verdict(samples, tolerance):
-    """The last quarter's median RSS against the first quarter's peak."""
+    """The last quarter's median RSS against the first quarter's peak.
+
+    Each scene holds its own pictures, so the quarters' medians move with the
+    scenes they spent their events in; the per-scene figures compare like with
+    like (samples taken in the same scene, first quarter against last)."""
     if len(samples) < 8:
         return {"ok": True, "note": "too few samples to judge"}
     q = len(samples) // 4
-    first = [kib for _, kib in samples[:q]]
-    last = [kib for _, kib in samples[-q:]]
+    first = [kib for _, kib, _ in samples[:q]]
+    last = [kib for _, kib, _ in samples[-q:]]
     half = samples[len(samples) // 2:]
     slope = 0.0
     if len(half) >= 2:
-        xs = [e for e, _ in half]
-        ys = [k for _, k in half]
+        xs = [e for e, _, _ in half]
+        ys = [k for _, k, _ in half]
         mx, my = statistics.fmean(xs), statistics.fmean(ys)
         den = sum((x - mx) ** 2 for x in xs)
         slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / den if den else 0.0
@@ -317,10 +321,24 @@ def memory_verdict(samples, tolerance):
         "lastQuarterMedianKiB": statistics.median(last),
         "lastQuarterPeakKiB": max(last),
         "secondHalfSlopeKiBPer10kEvents": round(slope * 10000, 1),
+        "perScene": per_scene_quarters(samples[:q], samples[-q:]),
         "tolerance": tolerance,
     }
     verdict["ok"] = statistics.median(last) <= max(first) * (1 + tolerance)
     return verdict
+
+
+def per_scene_quarters(first, last, least=3):
+    """Median RSS per scene in the first and the last quarter, for the scenes
+    with at least `least` samples in both."""
+    out = {}
+    for scene in sorted({s for _, _, s in first} & {s for _, _, s in last}):
+        a = [k for _, k, s in first if s == scene]
+        b = [k for _, k, s in last if s == scene]
+        if len(a) >= least and len(b) >= least:
+            out[scene] = {"firstQuarterMedianKiB": statistics.median(a), "lastQuarterMedianKiB": statistics.median(b),
+                          "samples": [len(a), len(b)]}
+    return out
 
 
 def main():
