@@ -183,12 +183,25 @@ TEST_F(RenderBackendTest, ScreenshotsAreWrittenAsPng) {
     std::remove(file.c_str());
 }
 
-TEST(RenderBackendWindow, AWindowDrawsTheSameWayThroughItsScreenTexture) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    RenderBackend::WindowOptions o;
-    o.vsync = false;
-    RenderBackend* b = RenderBackend::CreateWindowed(o);
-    ASSERT_NE(b, nullptr);
+// A window on SDL's dummy video driver (no GPU: the software fallback), closed
+// with its video subsystem when the test ends.
+class RenderBackendWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        RenderBackend::WindowOptions o;
+        o.vsync = false;
+        b = RenderBackend::CreateWindowed(o);
+        ASSERT_NE(b, nullptr);
+    }
+    void TearDown() override {
+        RenderBackend::Shutdown();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    RenderBackend* b = nullptr;
+};
+
+TEST_F(RenderBackendWindow, AWindowDrawsTheSameWayThroughItsScreenTexture) {
     EXPECT_FALSE(b->IsHeadless());
     int w = 0, h = 0;
     SDL_GetWindowSize(b->window(), &w, &h);
@@ -200,19 +213,11 @@ TEST(RenderBackendWindow, AWindowDrawsTheSameWayThroughItsScreenTexture) {
     b->Present();
     EXPECT_COLOR_NEAR(ScreenPixel(15, 1010), Color(0, 1, 0));  // the picture survives presenting
     EXPECT_EQ(RenderBackend::LogicalToScreen(10, 0), Vector2(10, 1024));
-    RenderBackend::Shutdown();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(RenderBackendWindow, ASoftwareWindowDrawsIntoItsOwnScreenLikeHeadless) {
-    // The dummy video driver has no GPU: the window falls back to software and
-    // must then take the headless drawing paths (our own translucent fills)
-    // and show what was drawn after presenting, frame after frame.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    RenderBackend::WindowOptions o;
-    o.vsync = false;
-    RenderBackend* b = RenderBackend::CreateWindowed(o);
-    ASSERT_NE(b, nullptr);
+TEST_F(RenderBackendWindow, ASoftwareWindowDrawsIntoItsOwnScreenLikeHeadless) {
+    // Without a GPU the window must take the headless drawing paths (our own
+    // translucent fills) and show what was drawn after presenting, frame after frame.
     ASSERT_TRUE(b->IsSoftware());
     auto grey = Solid(40, 40, {0.5f, 0.5f, 0.5f, 1});
     for (int frame = 0; frame < 2; ++frame) {
@@ -225,8 +230,6 @@ TEST(RenderBackendWindow, ASoftwareWindowDrawsIntoItsOwnScreenLikeHeadless) {
         EXPECT_COLOR_NEAR(ScreenPixel(10, 10), Color(0, 0, 0.5f));
     }
     EXPECT_EQ(b->stats.ownBlendFills, 2);
-    RenderBackend::Shutdown();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 namespace {
