@@ -165,7 +165,7 @@ public:
     // pixels of work (the larger of the copy and half its source); the first
     // copy of a frame is built whatever its size, the rest wait for the next
     // frames and are drawn scaled meanwhile. 0: no limit.
-    long long copyBudgetPixels = 400000;
+    long long copyBudgetPixels = 250000;
     // Software renderer: triangle lists leave out the primitives (as SDL
     // pairs them into blits and triangles) that lie wholly outside the clip
     // and the target; the pixels are the same either way. Off for
