@@ -397,6 +397,7 @@ def main():
         "coins": {"min": min(coins), "max": max(coins), "last": coins[-1]} if coins else {},
         "memory": memory,
         "rssSamples": len(walk.rss),
+        "rssSeries": [list(sample) for sample in walk.rss],
         "errorLines": dict(sorted(walk.errors.items(), key=lambda kv: -kv[1])[:40]),
         "warningLines": walk.warnings,
         "crashed": crashed,
