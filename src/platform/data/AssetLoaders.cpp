@@ -1,6 +1,9 @@
 #include "platform/data/AssetLoaders.h"
 
 #include <cxxabi.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -208,7 +211,18 @@ int AssetLoaders::UnloadUnusedAssets() {
             }
         }
     }
+    if (dropped > 0) ReturnFreedMemory();
     return dropped;
+}
+
+void AssetLoaders::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // glibc serves pictures of a few MB from its heap once a free has raised
+    // its mmap threshold, and keeps the freed pages: without this, the
+    // resident size crept up by about 15 MB over a long play (the same scene
+    // at 121 MB early and 138 MB late), although nothing was kept alive.
+    malloc_trim(0);
+#endif
 }
 
 void AssetLoaders::ClearLoaders() {

@@ -113,8 +113,10 @@ public:
     static void ClearCache();
     // Drops every loaded asset that nothing outside the cache refers to any
     // more (over and over, so that a released material frees its pictures
-    // too). Returns how many were dropped.
+    // too), then hands the freed memory back to the system. Returns how many
+    // were dropped.
     static int UnloadUnusedAssets();
+    static void ReturnFreedMemory();
     // Forgets the loaders too (tests).
     static void ClearLoaders();
 
