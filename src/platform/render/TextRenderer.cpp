@@ -13,17 +13,28 @@
 namespace platform {
 namespace {
 
+// Labels hold their own images; the cache only saves rendering a text again
+// (a counter going back and forth, a pop-up opened twice). Bounded by count
+// and by pixels: counters, scores and typed names make new texts all the time,
+// and a long play otherwise filled it with a thousand pictures nothing showed.
 constexpr size_t kCacheLimit = 1024;
+constexpr size_t kCacheBytesLimit = 8u << 20;
 
 struct Cache {
     std::list<std::string> order;  // most recent first
     struct Entry {
         std::shared_ptr<const TextImage> image;
         std::list<std::string>::iterator pos;
+        size_t bytes = 0;
     };
     std::unordered_map<std::string, Entry> map;
+    size_t bytes = 0;
     int rendered = 0;
 };
+
+size_t PixelBytes(const TextImage& image) {
+    return image.texture ? static_cast<size_t>(image.texture->width()) * image.texture->height() * 4 : 0;
+}
 Cache& TheCache() {
     static Cache c;
     return c;
@@ -323,9 +334,14 @@ std::shared_ptr<const TextImage> TextRenderer::Render(const TextSettings& settin
     std::shared_ptr<const TextImage> img = RenderNow(settings);
     ++c.rendered;
     c.order.push_front(key);
-    c.map[key] = {img, c.order.begin()};
-    while (c.map.size() > kCacheLimit) {
-        c.map.erase(c.order.back());
+    const size_t bytes = PixelBytes(*img);
+    c.map[key] = {img, c.order.begin(), bytes};
+    c.bytes += bytes;
+    // The newest stays even when it alone is over the limit.
+    while (c.map.size() > 1 && (c.map.size() > kCacheLimit || c.bytes > kCacheBytesLimit)) {
+        auto oldest = c.map.find(c.order.back());
+        c.bytes -= oldest->second.bytes;
+        c.map.erase(oldest);
         c.order.pop_back();
     }
     return img;
@@ -343,9 +359,11 @@ std::vector<std::string> TextRenderer::Lines(const TextSettings& s, Vector2* siz
 void TextRenderer::ClearCache() {
     TheCache().map.clear();
     TheCache().order.clear();
+    TheCache().bytes = 0;
 }
 
 size_t TextRenderer::cacheSize() { return TheCache().map.size(); }
+size_t TextRenderer::cacheBytes() { return TheCache().bytes; }
 int TextRenderer::renderCount() { return TheCache().rendered; }
 
 }  // namespace platform

@@ -60,6 +60,7 @@ public:
     static std::vector<std::string> Lines(const TextSettings& settings, Vector2* size = nullptr);
     static void ClearCache();
     static size_t cacheSize();
+    static size_t cacheBytes();  // pixels of the cached images, 4 bytes each
     static int renderCount();  // images actually rendered (for tests and stats)
 };
 

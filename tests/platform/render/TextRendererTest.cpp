@@ -107,6 +107,27 @@ TEST(TextRenderer, SameSettingsHitTheCacheAndAlphaDoesNotRenderAgain) {
     EXPECT_EQ(TextRenderer::renderCount() - before, 2);
 }
 
+TEST(TextRenderer, TheCacheStaysWithinItsPixelsWhileLabelsKeepTheirImages) {
+    // A long play renders new texts all the time (counters, scores, names):
+    // the cache drops the oldest pictures by size, not only by count, and a
+    // label still holding its image keeps it.
+    TextRenderer::ClearCache();
+    auto kept = TextRenderer::Render(Label("金币 0", 0));
+    size_t most = 0;
+    for (int i = 1; i <= 400; ++i) {
+        TextSettings big = Label("金币 " + std::to_string(i), 0);
+        big.fontSize = 90;
+        TextRenderer::Render(big);
+        most = std::max(most, TextRenderer::cacheBytes());
+    }
+    EXPECT_LE(most, size_t{8} << 20);
+    EXPECT_LT(TextRenderer::cacheSize(), 400u);
+    ASSERT_TRUE(kept->texture);
+    EXPECT_GT(kept->texture->width(), 0);
+    TextRenderer::ClearCache();
+    EXPECT_EQ(TextRenderer::cacheBytes(), 0u);
+}
+
 TEST(TextRenderer, BestFitShrinksUntilTheTextFits) {
     auto s = Label("解锁物品花费40 金币?", 120, 30);
     s.bestFit = true;
