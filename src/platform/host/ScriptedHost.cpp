@@ -7,7 +7,7 @@ bool ScriptedHost::IsVideoCommand(const std::string& method) {
 }
 
 void ScriptedHost::Call(const HostCommand& command) {
-    all_.push_back(command);
+    untaken_.push_back(command);
     if (IsVideoCommand(command.method)) {
         PendingVideo video{command.method == "ShowVideoReward", command.argument.value_or("")};
         if (autoVideo_) Answer(video, *autoVideo_);
@@ -19,8 +19,8 @@ void ScriptedHost::Call(const HostCommand& command) {
 }
 
 std::vector<HostCommand> ScriptedHost::TakeCommands() {
-    std::vector<HostCommand> out(all_.begin() + static_cast<std::ptrdiff_t>(taken_), all_.end());
-    taken_ = all_.size();
+    std::vector<HostCommand> out;
+    out.swap(untaken_);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The host of tests and headless runs: records every command and answers
+// The host of tests and headless runs: records the commands until they are
+// taken (a long headless run must not keep every one it ever sent) and answers
 // only when told to (AnswerVideo, AnswerChannel, Post) or, when configured,
 // at once. Answers go through the bridge's queue like a real host's, so they
 // reach the game at the start of the next frame.
@@ -15,9 +16,8 @@ class ScriptedHost final : public HostBackend {
 public:
     void Call(const HostCommand& command) override;
 
-    // The commands since the last call, oldest first.
+    // The commands since the last call, oldest first; they are not kept.
     std::vector<HostCommand> TakeCommands();
-    const std::vector<HostCommand>& AllCommands() const { return all_; }
 
     // A rewarded video that was asked for and not yet answered.
     bool HasPendingVideo() const { return pendingVideo_.has_value(); }
@@ -44,8 +44,7 @@ private:
     };
     void Answer(const PendingVideo& video, bool watched);
 
-    std::vector<HostCommand> all_;
-    size_t taken_ = 0;
+    std::vector<HostCommand> untaken_;
     std::optional<PendingVideo> pendingVideo_;
     std::optional<bool> autoVideo_;
     int pendingChannels_ = 0;
