@@ -348,6 +348,9 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of the walk and of the game (default 1)")
     parser.add_argument("--data-dir", help="the game's data folder (default: a fresh temporary one)")
     parser.add_argument("--report", help="also write the JSON report here")
+    parser.add_argument("--draw-frames", action="store_true",
+                        help="have the game draw every frame as its window does (slower; its memory then "
+                             "includes what drawing keeps), not only the frames a capture or screenshot reads")
     parser.add_argument("--check-every", type=int, default=50, help="events between state checks")
     parser.add_argument("--rss-every", type=int, default=250, help="events between memory samples")
     parser.add_argument("--stay-limit", type=int, default=1500,
@@ -365,7 +368,7 @@ def main():
     print(f"random play: seed {args.seed}, {args.events} events, data in {data_dir}", file=sys.stderr, flush=True)
     rng = random.Random(args.seed)
     started = time.monotonic()
-    game = Game(args.exe, data_dir, seed=args.seed)
+    game = Game(args.exe, data_dir, seed=args.seed, extra_args=["--draw-frames"] if args.draw_frames else ())
     walk = Walk(game, rng, args.events, args.check_every, args.rss_every, args.stay_limit, args.neglect_every)
     crashed = None
     try:
@@ -387,6 +390,7 @@ def main():
     coins = [c for _, c in walk.coins]
     report = {
         "seed": args.seed,
+        "drawFrames": args.draw_frames,
         "events": walk.events,
         "seconds": round(time.monotonic() - started, 1),
         "eventKinds": walk.kinds,

@@ -94,13 +94,15 @@ void App::RegisterAllTypes() {
 }
 
 std::string App::Usage() {
-    return "usage: chickstyle [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR]\n"
+    return "usage: chickstyle [--headless [--draw-frames]] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR]\n"
            "       chickstyle --check | --help | --version\n"
            "\n"
            "  (no option)      open the game window\n"
            "  --headless       run without a window on the virtual clock (1/60 s a frame), reading\n"
            "                   driver commands from --script FILE or standard input, one JSON answer\n"
            "                   per command on standard output; the log goes to standard error\n"
+           "  --draw-frames    headless: draw every frame as the window does (for memory and time\n"
+           "                   measurements), not only when a screenshot reads the screen\n"
            "  --data-dir DIR   keep the saved progress in DIR instead of the default data directory\n"
            "  --seed N         seed the random generator (repeatable runs)\n"
            "  --script FILE    headless: read the commands from FILE (\"-\": standard input)\n"
@@ -124,6 +126,7 @@ std::optional<AppOptions> App::ParseCommandLine(const std::vector<std::string>& 
             return args[++i];
         };
         if (a == "--headless") o.headless = true;
+        else if (a == "--draw-frames") o.drawFrames = true;
         else if (a == "--check") o.check = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
@@ -155,6 +158,10 @@ std::optional<AppOptions> App::ParseCommandLine(const std::vector<std::string>& 
     }
     if (!o.script.empty() && !o.headless) {
         error = "--script is for --headless runs";
+        return std::nullopt;
+    }
+    if (o.drawFrames && !o.headless) {
+        error = "--draw-frames is for --headless runs (the window draws every frame anyway)";
         return std::nullopt;
     }
     return o;
@@ -259,8 +266,9 @@ int App::Run(const AppOptions& options) {
             PlayerPrefs::Close();
             return kNoDisplay;
         }
-        // Headless frames are drawn only when something reads the screen.
-        RenderSystem::Install(false);
+        // Headless frames are drawn only when something reads the screen,
+        // unless asked to draw them all (to measure what a window's play costs).
+        RenderSystem::Install(options.drawFrames);
         HostBridge::SetBackend(std::make_unique<ScriptedHost>());
         SceneManager::LoadScene(0);  // carried out at the end of the first frame
         // Standard output carries only the answers: anything else that prints

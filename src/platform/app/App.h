@@ -20,6 +20,7 @@ namespace platform {
 
 struct AppOptions {
     bool headless = false;
+    bool drawFrames = false;  // headless: draw every frame, as the window does
     bool check = false;
     bool help = false;
     bool version = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
@@ -194,6 +195,7 @@ struct SdlTextureData : Texture::BackendData {
     RectInt content;  // texture pixels (origin bottom left) that are not fully transparent
     bool opaque = false;
     bool underMesh = false;  // the texture of a cached mesh picture (see foldUnderlays)
+    long long lastUse = 0;   // `ticks` at the last draw (see dropIdleUploadsAfterFrames)
     FilterMode filter = FilterMode::Bilinear;
     // The areas of the last uploads, newest last, so that a picture made from
     // an older version can be brought up to date in part.
@@ -259,10 +261,12 @@ struct MeshEntry {
 struct RenderBackend::Impl {
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     long long frame = 0;
+    long long ticks = 0;  // frames drawn or skipped: how idle uploads age
     long long copyPixelsThisFrame = 0;  // scaled copies built in this frame (TakeCopyBudget)
     std::optional<Rect> clip;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
     std::unordered_map<uint64_t, MeshEntry> meshes;
+    std::unordered_set<SdlTextureData*> uploads;  // every live SDL copy of a texture
     std::vector<uint32_t> scratch;
     std::vector<SDL_Vertex> vertices;
     std::vector<std::pair<int, int>> primitives;
@@ -279,6 +283,7 @@ struct RenderBackend::Impl {
 
 SdlTextureData::~SdlTextureData() {
     if (owner.expired()) return;  // the renderer went first and took its textures with it
+    if (backend->impl_) backend->impl_->uploads.erase(this);  // null while the backend's caches go
     if (backend && backend->underlay_ && backend->underlay_->texture == texture) backend->underlay_.reset();
     if (backend && backend->target() == texture) backend->SetTarget(nullptr);
     if (tex) {
@@ -513,6 +518,26 @@ void RenderBackend::BeginFrame() {
         if (it->second.lastFrame < impl_->frame - 120) it = impl_->meshes.erase(it);
         else ++it;
     }
+    Tick();
+}
+
+void RenderBackend::SkipFrame() { Tick(); }
+
+void RenderBackend::Tick() {
+    ++impl_->ticks;
+    if (dropIdleUploadsAfterFrames > 0 && impl_->ticks % 60 == 0) DropIdleUploads();
+}
+
+// A picture keeps its own pixels, so its SDL copy can go while nothing draws
+// it and be uploaded again when something does. The player's face, outfit,
+// hair and location stay loaded through scenes that do not show them, and a
+// closed pop-up's pictures stay until their scene goes: without this each of
+// them held its pixels twice. Render targets are their own pixels and stay.
+void RenderBackend::DropIdleUploads() {
+    std::vector<SdlTextureData*> idle;
+    for (SdlTextureData* d : impl_->uploads)
+        if (!d->isTarget && d->lastUse < impl_->ticks - dropIdleUploadsAfterFrames) idle.push_back(d);
+    for (SdlTextureData* d : idle) d->texture->backendData.reset();  // takes it out of `uploads`
 }
 
 void RenderBackend::Present() {
@@ -613,10 +638,12 @@ SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
             SDL_SetRenderTarget(renderer_, keep);
         }
         ++stats.liveTextures;
+        impl_->uploads.insert(nd.get());
         texture.backendData = std::move(nd);
         d = static_cast<SdlTextureData*>(texture.backendData.get());
         fresh = true;
     }
+    d->lastUse = impl_->ticks;
     if (d->filter != texture.filterMode || fresh) {
         d->filter = texture.filterMode;
         SDL_SetTextureScaleMode(d->tex, d->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

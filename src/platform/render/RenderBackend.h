@@ -106,6 +106,9 @@ public:
     // screen coordinates (origin bottom left).
     static Vector2 LogicalToScreen(float x, float y) { return {x, kScreenHeight - y}; }
 
+    // A frame the game stepped without drawing it (headless, nothing read
+    // the screen): idle uploads age as they do in drawn frames.
+    void SkipFrame();
     // Whether the screen shows the current state. Headless frames that are
     // not drawn leave it stale; reading the screen then draws it first
     // through the provider (the render system installs it).
@@ -183,6 +186,10 @@ public:
     // pixels are the same except where both are translucent (the body's
     // outline), there within a step or two. Off for comparisons.
     bool foldUnderlays = true;
+    // Uploaded copies of pictures (not render targets) that nothing drew
+    // for this many frames are let go; the next draw uploads the picture
+    // again. 0 keeps every copy while its picture lives.
+    int dropIdleUploadsAfterFrames = 120;
 
     struct Impl;
 
@@ -193,6 +200,8 @@ private:
     void ShowScreenTexture(SDL_Renderer* windowRenderer);
     bool InitWindow(const WindowOptions& options);
     void ApplyTarget();
+    void Tick();
+    void DropIdleUploads();
     bool BlendFillScreen(SDL_Rect r, const SDL_Color& c);
     bool TakeCopyBudget(const RectInt& source, int dw, int dh);
     ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);

@@ -175,6 +175,7 @@ void RenderSystem::Install(bool everyFrame) {
             RenderFrame();
             b->Present();
         } else {
+            b->SkipFrame();
             b->MarkScreenStale();
         }
         g_requested = false;

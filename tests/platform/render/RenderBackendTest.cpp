@@ -168,6 +168,39 @@ TEST_F(RenderBackendTest, TheUploadedCopyGoesWithItsTexture) {
     EXPECT_EQ(backend->stats.liveTextures, before);
 }
 
+// A picture nothing draws gives up its SDL copy after a while and is
+// uploaded again, with its current pixels, when it is drawn; a render
+// target's copy holds its only pixels and stays.
+TEST_F(RenderBackendTest, IdleUploadsAreLetGoAndComeBackOnTheNextDraw) {
+    backend->dropIdleUploadsAfterFrames = 120;
+    const int before = backend->stats.liveTextures;
+    auto picture = Solid(4, 4, {1, 0, 0, 1});
+    auto drawnEveryFrame = Solid(4, 4, {0, 1, 0, 1});
+    RenderTexture target(8, 8);
+    backend->DrawTexture(*picture, {0, 0, 4, 4});
+    backend->SetTarget(&target);
+    backend->Clear({0, 0, 1, 1});
+    backend->SetTarget(nullptr);
+    EXPECT_EQ(backend->stats.liveTextures, before + 2);
+    for (int i = 0; i < 240; ++i) {
+        backend->BeginFrame();
+        backend->DrawTexture(*drawnEveryFrame, {10, 0, 4, 4});
+    }
+    EXPECT_EQ(backend->stats.liveTextures, before + 2) << "the idle picture's copy goes, the target and the busy one stay";
+
+    picture->Fill({1, 1, 0, 1});  // changed while it had no copy
+    picture->Apply();
+    backend->DrawTexture(*picture, {0, 0, 4, 4});
+    backend->DrawTexture(target, {20, 0, 8, 8});
+    EXPECT_EQ(backend->stats.liveTextures, before + 3);
+    EXPECT_COLOR_NEAR(ScreenPixel(1, 1), Color(1, 1, 0));
+    EXPECT_COLOR_NEAR(ScreenPixel(22, 2), Color(0, 0, 1));
+
+    // Headless frames that nothing draws age them too.
+    for (int i = 0; i < 240; ++i) backend->SkipFrame();
+    EXPECT_EQ(backend->stats.liveTextures, before + 1) << "only the target is left";
+}
+
 TEST_F(RenderBackendTest, ScreenshotsAreWrittenAsPng) {
     backend->FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
     std::string file = ::testing::TempDir() + "render_shot.png";
