@@ -929,12 +929,12 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
                                       {s.uv.x, 1.0f - s.uv.y}};
         allOpaque &= s.color.a >= 1;
     }
+    const auto* d = tex ? static_cast<SdlTextureData*>(texture->backendData.get()) : nullptr;
+    const bool blended = !replace && !(d && d->opaque && allOpaque && !d->isTarget);
     if (tex) {
-        auto* d = static_cast<SdlTextureData*>(texture->backendData.get());
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
-        bool none = replace || (d->opaque && allOpaque && !d->isTarget);
-        SDL_SetTextureBlendMode(tex, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
@@ -945,27 +945,21 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
     }
     // Only the primitives that can show (see VisiblePrimitives).
     SDL_Rect visible{0, 0, targetWidth(), targetHeight()};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer_, &clip);
-        if (!SDL_IntersectRect(&visible, &clip, &visible)) return;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect keepClip{};
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer_, &keepClip);
+        if (!SDL_IntersectRect(&visible, &keepClip, &visible)) return;
     }
     VisiblePrimitives(sv.data(), indices, ni, visible, impl_->primitives);
     // Blended textured triangles are trimmed to where the texture shows (see
     // TrimToContent); a render target's content is not tracked.
-    const auto* d = tex ? static_cast<SdlTextureData*>(texture->backendData.get()) : nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    if (tex) SDL_GetTextureBlendMode(tex, &blend);
-    const bool trim = d && !d->isTarget && blend == SDL_BLENDMODE_BLEND &&
-                      !(d->content == RectInt{0, 0, d->w, d->h});
+    const bool trim = d && !d->isTarget && blended && !(d->content == RectInt{0, 0, d->w, d->h});
     // In SDL's texel rows (top down), widened by four texels for SDL's truncations.
     const SDL_FRect content{static_cast<float>(d ? d->content.x : 0) - 4,
                             static_cast<float>(d ? d->h - d->content.yMax() : 0) - 4,
                             static_cast<float>(d ? d->content.width : 0) + 8,
                             static_cast<float>(d ? d->content.height : 0) + 8};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect keepClip{};
-    if (clipped) SDL_RenderGetClipRect(renderer_, &keepClip);
     // Consecutive primitives go to SDL in one call: a run that starts where
     // SDL's pairing starts afresh is paired as before.
     int runFirst = 0, runCount = 0;
