@@ -10,8 +10,9 @@ loads the scene it has spent the fewest events in, so that deep screens (the
 contest) get their share; after 1,500 events in one scene it loads another.
 
 Checked all along: the game never dies, the coin balance is never negative,
-and the memory of the game process (VmRSS) does not grow from the first
-quarter of the run to the last.
+and the memory of the game process does not grow from the first quarter of
+the run to the last: its resident size (VmRSS) and its heap in use (the
+driver's `memory`), which leaves out the pages the allocator keeps.
 
     tools/randomplay/randomplay.py --exe build/debug/chickstyle --events 100000 --seed 1
 
@@ -69,6 +70,7 @@ class Walk:
         self.stale = True
         self.since_scene_change = 0
         self.rss = []  # (event, KiB, scene)
+        self.heap = []  # (event, KiB in use, scene)
         self.coins = []  # (event, balance)
         self.failures = []
         self.errors = {}  # error log line -> count
@@ -264,10 +266,16 @@ class Walk:
             elif line.startswith("warning: "):
                 self.warnings += 1
 
-    def sample_rss(self):
-        kib = self.game.rss_kib()
+    def sample_memory(self):
+        answer = self.call("memory")
+        kib = answer.get("residentKiB", -1) if answer.get("ok") else -1
+        if kib is None or kib < 0:
+            kib = self.game.rss_kib()
         if kib is not None:
             self.rss.append((self.events, kib, self.scene))
+        heap = answer.get("heapKiB", -1) if answer.get("ok") else -1
+        if heap is not None and heap >= 0:
+            self.heap.append((self.events, heap, self.scene))
 
     def run(self):
         self.build = self.learn_build()
@@ -281,13 +289,13 @@ class Walk:
                 self.check()
                 next_check = self.events + self.check_every
             if self.events >= next_rss:
-                self.sample_rss()
+                self.sample_memory()
                 next_rss = self.events + self.rss_every
                 if len(self.rss) % 20 == 0:
                     print(f"  {self.events} events, {self.scene}, VmRSS {self.rss[-1][1]} KiB",
                           file=sys.stderr, flush=True)
         self.check()
-        self.sample_rss()
+        self.sample_memory()
 
     def learn_build(self):
         # "load" of an unknown name answers with the build: "... (Loader, Splash, ...)".
@@ -297,7 +305,7 @@ class Walk:
 
 
 def memory_verdict(samples, tolerance):
-    """The last quarter's median RSS against the first quarter's peak.
+    """The last quarter's median (KiB) against the first quarter's peak.
 
     Each scene holds its own pictures, so the quarters' medians move with the
     scenes they spent their events in; the per-scene figures compare like with
@@ -384,9 +392,13 @@ def main():
         if game.proc.poll() is None:
             game.kill()
 
-    memory = memory_verdict(walk.rss, args.memory_tolerance)
-    if not memory["ok"] and not args.no_memory_check:
-        walk.failures.append("memory grew from the first quarter to the last: " + json.dumps(memory))
+    # The resident size includes pages the allocator keeps after frees; the
+    # heap in use is what the game holds. Both are judged.
+    memory = {"resident": memory_verdict(walk.rss, args.memory_tolerance),
+              "heap": memory_verdict(walk.heap, args.memory_tolerance)}
+    for kind, verdict in memory.items():
+        if not verdict["ok"] and not args.no_memory_check:
+            walk.failures.append(f"memory ({kind}) grew from the first quarter to the last: " + json.dumps(verdict))
     coins = [c for _, c in walk.coins]
     report = {
         "seed": args.seed,
@@ -402,6 +414,7 @@ def main():
         "memory": memory,
         "rssSamples": len(walk.rss),
         "rssSeries": [list(sample) for sample in walk.rss],
+        "heapSeries": [list(sample) for sample in walk.heap],
         "errorLines": dict(sorted(walk.errors.items(), key=lambda kv: -kv[1])[:40]),
         "warningLines": walk.warnings,
         "crashed": crashed,

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -181,6 +182,7 @@ const std::map<std::string, std::pair<Driver::Handler, const char*>, std::less<>
                   "host | host video true|false | host auto true|false|off | host channel [JSON] | "
                   "host send OBJECT METHOD [TEXT]"}},
         {"log", {&Driver::Log, "log"}},
+        {"memory", {&Driver::Memory, "memory"}},
         {"clock", {&Driver::ClockCommand, "clock set ISO-8601 | clock advance HOURS"}},
         {"screenshot", {&Driver::Screenshot, "screenshot FILE.png"}},
         {"help", {&Driver::Help, "help"}},
@@ -536,6 +538,13 @@ void Driver::Log(Words& w, Json::Value& answer) {
     Json::Value lines = Json::Value::array();
     for (auto& l : Debug::TakeLines()) lines.push_back(std::move(l));
     answer["lines"] = std::move(lines);
+}
+
+void Driver::Memory(Words& w, Json::Value& answer) {
+    w.End();
+    const MemoryUse use = ProcessMemory::Now();
+    answer["residentKiB"] = use.residentKiB;
+    answer["heapKiB"] = use.heapKiB;
 }
 
 void Driver::ClockCommand(Words& w, Json::Value& answer) {

@@ -79,6 +79,7 @@ private:
     void State(Words&, Json::Value&);
     void Host(Words&, Json::Value&);
     void Log(Words&, Json::Value&);
+    void Memory(Words&, Json::Value&);
     void ClockCommand(Words&, Json::Value&);
     void Screenshot(Words&, Json::Value&);
     void Help(Words&, Json::Value&);

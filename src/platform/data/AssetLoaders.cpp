@@ -1,9 +1,6 @@
 #include "platform/data/AssetLoaders.h"
 
 #include <cxxabi.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +9,7 @@
 #include <tuple>
 
 #include "platform/core/Debug.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/data/JsonFieldReader.h"
 #include "platform/data/Resources.h"
 
@@ -211,18 +209,11 @@ int AssetLoaders::UnloadUnusedAssets() {
             }
         }
     }
-    if (dropped > 0) ReturnFreedMemory();
+    // Without this the resident size crept up by about 15 MB over a long
+    // play (the same scene at 121 MB early and 138 MB late), although
+    // nothing was kept alive: glibc kept the freed pictures' pages.
+    if (dropped > 0) ProcessMemory::ReturnFreed();
     return dropped;
-}
-
-void AssetLoaders::ReturnFreedMemory() {
-#if defined(__GLIBC__)
-    // glibc serves pictures of a few MB from its heap once a free has raised
-    // its mmap threshold, and keeps the freed pages: without this, the
-    // resident size crept up by about 15 MB over a long play (the same scene
-    // at 121 MB early and 138 MB late), although nothing was kept alive.
-    malloc_trim(0);
-#endif
 }
 
 void AssetLoaders::ClearLoaders() {

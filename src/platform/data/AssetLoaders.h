@@ -116,7 +116,6 @@ public:
     // too), then hands the freed memory back to the system. Returns how many
     // were dropped.
     static int UnloadUnusedAssets();
-    static void ReturnFreedMemory();
     // Forgets the loaders too (tests).
     static void ClearLoaders();
 

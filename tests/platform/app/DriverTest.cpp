@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "platform/core/GameObject.h"
@@ -144,6 +146,21 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsAnswerErrorsAndTheRunGoesOn) {
     EXPECT_NE(Error("host video true").find("no rewarded video"), std::string::npos);
     EXPECT_NE(Error("load Nowhere").find("DriverScene"), std::string::npos) << "lists the scenes there are";
     EXPECT_EQ(Ok("frames 2")["frame"], 2);
+}
+
+// The heap figure follows what the process allocates and frees (the
+// resident size need not: the allocator may keep freed pages).
+TEST_F(DriverTest, MemoryReportsTheResidentSizeAndTheHeapInUse) {
+    const Json::Value before = Ok("memory");
+    ASSERT_GT(before["residentKiB"].get<long long>(), 0);
+    ASSERT_GT(before["heapKiB"].get<long long>(), 0);
+    auto block = std::make_unique<char[]>(32u << 20);
+    std::memset(block.get(), 1, 32u << 20);
+    const long long held = Ok("memory")["heapKiB"].get<long long>();
+    EXPECT_GE(held - before["heapKiB"].get<long long>(), 32 * 1024 - 64);
+    block.reset();
+    EXPECT_LT(Ok("memory")["heapKiB"].get<long long>(), held - 30 * 1024);
+    EXPECT_NE(Error("memory now").find("unexpected"), std::string::npos);
 }
 
 TEST_F(DriverTest, WaitRunsWholeFramesOfTheVirtualClock) {
