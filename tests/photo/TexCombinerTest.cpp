@@ -14,6 +14,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Texture2D.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -31,9 +32,8 @@ class TexCombinerTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        dir = std::filesystem::path(testing::TempDir()) / "texcombiner";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        // A folder of its own: tests run in parallel, and so may other checkouts' runs.
+        dir = folder.path();
         keptPath = Application::persistentDataPath();
         Application::SetPersistentDataPath(dir.string());
         // A 6 x 4 mask, opaque but for pixel (2, 1): index 1 * 6 + 2 = 8.
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override {
         Application::SetPersistentDataPath(keptPath);
-        std::filesystem::remove_all(dir);
         WorldTest::TearDown();
     }
     TexCombiner* Make() {
@@ -58,6 +57,7 @@ protected:
     }
     std::filesystem::path Output() const { return dir / "testKombinovana.png"; }
 
+    TempFolder folder;
     std::filesystem::path dir;
     std::string keptPath;
     std::shared_ptr<Texture2D> mask, large, small;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/data/DataDirectory.h"
 
 using platform::DataDirectory;

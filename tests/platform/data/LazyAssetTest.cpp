@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/core/Debug.h"
 #include "platform/data/AssetLoaders.h"
 #include "platform/data/Resources.h"

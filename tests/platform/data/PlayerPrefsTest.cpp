@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/core/Debug.h"
 #include "platform/data/Clock.h"
 #include "platform/data/MemoryPrefsBackend.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "support/TempFolder.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextRenderer.h"
 
@@ -203,7 +204,8 @@ TEST_F(RenderBackendTest, IdleUploadsAreLetGoAndComeBackOnTheNextDraw) {
 
 TEST_F(RenderBackendTest, ScreenshotsAreWrittenAsPng) {
     backend->FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
-    std::string file = ::testing::TempDir() + "render_shot.png";
+    const TempFolder folder;
+    const std::string file = (folder / "render_shot.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(file));
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ImageCodec::ReadFile(file, bytes));

@@ -10,7 +10,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::path(testing::TempDir()) / "cs_data_XXXXXX").string();
+        std::string pattern = (std::filesystem::path(testing::TempDir()) / "chickstyle_XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
