@@ -67,6 +67,71 @@ void PremultipliedRow(const Texture2D& src, int x0, int y, int count, const floa
     }
 }
 
+// Rows of a region resampled to `width` columns, premultiplied floats, made
+// on demand and kept for the last `slots` rows asked for.
+class HorizontalRows {
+public:
+    HorizontalRows(const Texture2D& src, const RectInt& region, int width, const std::vector<std::vector<Tap>>& taps,
+                   size_t slots)
+        : src_(src), region_(region), width_(width), source_(static_cast<size_t>(region.width) * 4),
+          rows_(slots, std::vector<float>(static_cast<size_t>(width) * 4)), held_(slots, -1) {
+        // One array for all the columns' taps: the loop below walks it in order.
+        first_.reserve(taps.size() + 1);
+        for (const auto& column : taps) {
+            first_.push_back(flat_.size());
+            flat_.insert(flat_.end(), column.begin(), column.end());
+        }
+        first_.push_back(flat_.size());
+    }
+
+    const float* Row(int y) {
+        const size_t slot = static_cast<size_t>(y) % rows_.size();
+        if (held_[slot] != y) {
+            Make(y, rows_[slot].data());
+            held_[slot] = y;
+        }
+        return rows_[slot].data();
+    }
+
+private:
+    void Make(int y, float* m) {
+        // A byte's value comes from a table (the same floats as dividing it by 255).
+        static const auto unit = [] {
+            std::array<float, 256> t{};
+            for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+            return t;
+        }();
+        PremultipliedRow(src_, region_.x, region_.y + y, region_.width, unit.data(), source_.data());
+        for (int i = 0; i < width_; ++i) {
+            float acc[4] = {0, 0, 0, 0};
+            for (size_t n = first_[static_cast<size_t>(i)]; n < first_[static_cast<size_t>(i) + 1]; ++n) {
+                const Tap& t = flat_[n];
+                const float* s = &source_[static_cast<size_t>(t.index) * 4];
+                for (int k = 0; k < 4; ++k) acc[k] += s[k] * t.weight;
+            }
+            for (int k = 0; k < 4; ++k) m[i * 4 + k] = acc[k];
+        }
+    }
+
+    const Texture2D& src_;
+    RectInt region_;
+    int width_;
+    std::vector<Tap> flat_;
+    std::vector<size_t> first_;  // column i's taps are flat_[first_[i], first_[i + 1])
+    std::vector<float> source_;
+    std::vector<std::vector<float>> rows_;
+    std::vector<int> held_;
+};
+
+// Color32::From's rounding of one channel (std::lround of the clamped value
+// times 255) without the library call: a float below 256 plus one half is
+// exact in double, so truncating it rounds halves up, as lround does for
+// values that are not negative.
+inline uint8_t ToByte(float v) {
+    const float x = v < 0.0f ? 0.0f : v > 1.0f ? 255.0f : v * 255.0f;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
+}
+
 }  // namespace
 
 Texture2D ResampleTexture(const Texture2D& src, const RectInt& region, int width, int height, FilterMode filter) {
@@ -76,39 +141,30 @@ Texture2D ResampleTexture(const Texture2D& src, const RectInt& region, int width
     auto tx = Taps(r.width, width, filter);
     auto ty = Taps(r.height, height, filter);
 
-    // Source rows of the region as premultiplied floats; a byte's value
-    // comes from a table (the same floats as dividing it by 255).
-    static const auto unit = [] {
-        std::array<float, 256> t{};
-        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
-        return t;
-    }();
-    const int sw = r.width, sh = r.height;
-    std::vector<float> row(static_cast<size_t>(sw) * 4);
-    std::vector<float> mid(static_cast<size_t>(width) * sh * 4);  // horizontally resampled rows
-    for (int y = 0; y < sh; ++y) {
-        PremultipliedRow(src, r.x, r.y + y, sw, unit.data(), row.data());
-        float* m = &mid[static_cast<size_t>(y) * width * 4];
-        for (int i = 0; i < width; ++i) {
-            float acc[4] = {0, 0, 0, 0};
-            for (const Tap& t : tx[static_cast<size_t>(i)]) {
-                const float* s = &row[static_cast<size_t>(t.index) * 4];
-                for (int k = 0; k < 4; ++k) acc[k] += s[k] * t.weight;
-            }
-            for (int k = 0; k < 4; ++k) m[i * 4 + k] = acc[k];
-        }
-    }
+    // Horizontally resampled rows are made when an output row first needs
+    // them and kept in a ring big enough for the rows one output row reads,
+    // so that the whole region never sits in memory as floats.
+    size_t reach = 1;
+    for (const auto& taps : ty) reach = std::max(reach, taps.size());
+    HorizontalRows rows(src, r, width, tx, reach + 1);
+    // Whole rows at a time, tap by tap: each pixel sums its taps in the same
+    // order as one pixel at a time would, so the bytes are the same, and the
+    // loop over a row's floats is one the compiler can vectorise.
     Color32* dst = out.Raw32();
+    std::vector<float> acc(static_cast<size_t>(width) * 4);
     for (int j = 0; j < height; ++j) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (const Tap& t : ty[static_cast<size_t>(j)]) {
+            const float* s = rows.Row(t.index);
+            const float w = t.weight;
+            for (size_t k = 0; k < acc.size(); ++k) acc[k] += s[k] * w;
+        }
+        Color32* line = dst + static_cast<size_t>(j) * width;
         for (int i = 0; i < width; ++i) {
-            float acc[4] = {0, 0, 0, 0};
-            for (const Tap& t : ty[static_cast<size_t>(j)]) {
-                const float* s = &mid[(static_cast<size_t>(t.index) * width + i) * 4];
-                for (int k = 0; k < 4; ++k) acc[k] += s[k] * t.weight;
-            }
-            float a = acc[3];
-            Color c = a > 1e-6f ? Color{acc[0] / a, acc[1] / a, acc[2] / a, a} : Color{0, 0, 0, 0};
-            dst[static_cast<size_t>(j) * width + i] = Color32::From(c);
+            const float* c = &acc[static_cast<size_t>(i) * 4];
+            const float a = c[3];
+            line[i] = a > 1e-6f ? Color32{ToByte(c[0] / a), ToByte(c[1] / a), ToByte(c[2] / a), ToByte(a)}
+                                : Color32{0, 0, 0, 0};
         }
     }
     out.Apply();
