@@ -231,7 +231,8 @@ struct ScaledKeyHash {
 };
 struct ScaledEntry {
     uint64_t version = 0;
-    long long lastFrame = -10;
+    long long lastFrame = -10;  // drawn frames: a streak is a run of drawn frames
+    long long lastTick = 0;     // frames drawn or skipped: how the entry ages
     int streak = 0;
     SDL_Texture* tex = nullptr;
     RectInt content;
@@ -242,7 +243,8 @@ struct MeshEntry {
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
     uint64_t texture = 0, version = 0;
-    long long lastFrame = -10;
+    long long lastFrame = -10;  // drawn frames: a streak is a run of drawn frames
+    long long lastTick = 0;     // frames drawn or skipped: how the entry ages
     int streak = 0;
     std::unique_ptr<RenderTexture> picture;
     RectInt box;  // where the picture goes, target pixels
@@ -505,9 +507,19 @@ void RenderBackend::BeginFrame() {
     FlushUnderlay();
     ++impl_->frame;
     impl_->copyPixelsThisFrame = 0;
-    // Scaled copies not drawn for two seconds are dropped.
+    Tick();
+}
+
+void RenderBackend::SkipFrame() { Tick(); }
+
+// Caches age by the frames the game steps, drawn or not: a headless play
+// draws only for captures and screenshots, and entries of objects long gone
+// (each visit of a scene has new ones) stayed until 120 more frames were drawn.
+void RenderBackend::Tick() {
+    const long long now = ++impl_->ticks;
+    // Scaled copies and mesh pictures not drawn for two seconds are dropped.
     for (auto it = impl_->scaled.begin(); it != impl_->scaled.end();) {
-        if (it->second.lastFrame < impl_->frame - 120) {
+        if (it->second.lastTick < now - 120) {
             impl_->FreeScaled(it->second);
             it = impl_->scaled.erase(it);
         } else {
@@ -515,17 +527,10 @@ void RenderBackend::BeginFrame() {
         }
     }
     for (auto it = impl_->meshes.begin(); it != impl_->meshes.end();) {
-        if (it->second.lastFrame < impl_->frame - 120) it = impl_->meshes.erase(it);
+        if (it->second.lastTick < now - 120) it = impl_->meshes.erase(it);
         else ++it;
     }
-    Tick();
-}
-
-void RenderBackend::SkipFrame() { Tick(); }
-
-void RenderBackend::Tick() {
-    ++impl_->ticks;
-    if (dropIdleUploadsAfterFrames > 0 && impl_->ticks % 60 == 0) DropIdleUploads();
+    if (dropIdleUploadsAfterFrames > 0 && now % 60 == 0) DropIdleUploads();
 }
 
 // A picture keeps its own pixels, so its SDL copy can go while nothing draws
@@ -847,6 +852,7 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
         ++e.streak;
     }
     e.lastFrame = impl_->frame;
+    e.lastTick = impl_->ticks;
     if (!e.tex && e.streak > stableFramesBeforeResample && TakeCopyBudget(source, dw, dh)) {
         // A picture that still is its SVG is rasterised again at the drawn
         // size (sharper than resampling); anything else is resampled.
@@ -1035,6 +1041,7 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
         ++e.streak;
     }
     e.lastFrame = impl_->frame;
+    e.lastTick = impl_->ticks;
     if (!e.picture && same && e.streak > stableFramesBeforeResample) {
         float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
         for (int i = 1; i < n; ++i) {

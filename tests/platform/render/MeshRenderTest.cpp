@@ -94,6 +94,25 @@ TEST_F(MeshRenderTest, AnUnchangedMeshIsDrawnFromItsCachedPictureAndRedrawnWhenI
     EXPECT_COLOR_NEAR(WorldPixel({-0.3f, -0.5f, 0}), Color(1, 0, 0));
 }
 
+// A headless play draws only now and then; a mesh's cached picture must
+// still go once the game has stepped two seconds without drawing it.
+TEST_F(MeshRenderTest, ACachedPictureGoesAfterTwoSecondsOfFramesDrawnOrNot) {
+    backend->dropIdleUploadsAfterFrames = 0;  // the texture's own upload stays: only the picture counts
+    GameObject* go = MeshObject(Grid(4, true), Halves());
+    const int before = backend->stats.liveTextures;
+    for (int i = 0; i < 3; ++i) RenderSystem::RenderFrame();
+    ASSERT_GE(backend->stats.cachedMeshes, 1);
+    const int withPicture = backend->stats.liveTextures;
+    ASSERT_GT(withPicture, before) << "the picture is a render target of its own";
+    go->SetActive(false);
+    for (int i = 0; i < 100; ++i) backend->SkipFrame();
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(backend->stats.liveTextures, withPicture) << "not yet";
+    for (int i = 0; i < 100; ++i) backend->SkipFrame();
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(backend->stats.liveTextures, withPicture - 1);
+}
+
 TEST_F(MeshRenderTest, PaintingTheTextureOfACachedMeshRedrawsOnlyThePaintedPart) {
     auto tex = Halves();
     MeshObject(Grid(4, true), tex);
