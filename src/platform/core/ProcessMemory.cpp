@@ -1,10 +1,25 @@
 #include "platform/core/ProcessMemory.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+
+// Under AddressSanitizer malloc is the sanitizer's, which glibc's counters do not see.
+#if defined(__SANITIZE_ADDRESS__)
+#define CS_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CS_SANITIZER_HEAP 1
+#endif
+#endif
+#ifdef CS_SANITIZER_HEAP
+// The sanitizer runtime's own count (its public interface; the header that
+// declares it is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace platform {
@@ -29,9 +44,12 @@ long long ResidentKiB() {
 MemoryUse ProcessMemory::Now() {
     MemoryUse use;
     use.residentKiB = ResidentKiB();
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+#if defined(CS_SANITIZER_HEAP)
+    use.heapKiB = static_cast<long long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     const struct mallinfo2 info = mallinfo2();
-    use.heapKiB = static_cast<long long>((info.uordblks + info.hblkhd) / 1024);
+    // Nothing in use means another allocator serves malloc: unknown, not zero.
+    if (info.uordblks + info.hblkhd > 0) use.heapKiB = static_cast<long long>((info.uordblks + info.hblkhd) / 1024);
 #endif
     return use;
 }
