@@ -268,13 +268,15 @@ class Walk:
 
     def sample_memory(self):
         answer = self.call("memory")
-        kib = answer.get("residentKiB", -1) if answer.get("ok") else -1
-        if kib is None or kib < 0:
+        if not answer.get("ok"):
+            answer = {}  # a build without the command: VmRSS from /proc, no heap figure
+        kib = answer.get("residentKiB", -1)
+        if kib < 0:
             kib = self.game.rss_kib()
         if kib is not None:
             self.rss.append((self.events, kib, self.scene))
-        heap = answer.get("heapKiB", -1) if answer.get("ok") else -1
-        if heap is not None and heap >= 0:
+        heap = answer.get("heapKiB", -1)
+        if heap >= 0:
             self.heap.append((self.events, heap, self.scene))
 
     def run(self):
@@ -337,7 +339,7 @@ def memory_verdict(samples, tolerance):
 
 
 def per_scene_quarters(first, last, least=3):
-    """Median RSS per scene in the first and the last quarter, for the scenes
+    """Median KiB per scene in the first and the last quarter, for the scenes
     with at least `least` samples in both."""
     out = {}
     for scene in sorted({s for _, _, s in first} & {s for _, _, s in last}):

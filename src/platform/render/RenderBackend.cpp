@@ -263,7 +263,7 @@ struct MeshEntry {
 struct RenderBackend::Impl {
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     long long frame = 0;
-    long long ticks = 0;  // frames drawn or skipped: how idle uploads age
+    long long ticks = 0;  // frames drawn or skipped: how uploads and caches age (Tick)
     long long copyPixelsThisFrame = 0;  // scaled copies built in this frame (TakeCopyBudget)
     std::optional<Rect> clip;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
@@ -284,10 +284,10 @@ struct RenderBackend::Impl {
 };
 
 SdlTextureData::~SdlTextureData() {
-    if (owner.expired()) return;  // the renderer went first and took its textures with it
+    if (owner.expired() || !backend) return;  // the renderer went first and took its textures with it
     if (backend->impl_) backend->impl_->uploads.erase(this);  // null while the backend's caches go
-    if (backend && backend->underlay_ && backend->underlay_->texture == texture) backend->underlay_.reset();
-    if (backend && backend->target() == texture) backend->SetTarget(nullptr);
+    if (backend->underlay_ && backend->underlay_->texture == texture) backend->underlay_.reset();
+    if (backend->target() == texture) backend->SetTarget(nullptr);
     if (tex) {
         SDL_DestroyTexture(tex);
         --backend->stats.liveTextures;

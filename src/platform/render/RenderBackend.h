@@ -107,7 +107,8 @@ public:
     static Vector2 LogicalToScreen(float x, float y) { return {x, kScreenHeight - y}; }
 
     // A frame the game stepped without drawing it (headless, nothing read
-    // the screen): idle uploads age as they do in drawn frames.
+    // the screen): uploads, scaled copies and mesh pictures age as they do
+    // in drawn frames.
     void SkipFrame();
     // Whether the screen shows the current state. Headless frames that are
     // not drawn leave it stale; reading the screen then draws it first
