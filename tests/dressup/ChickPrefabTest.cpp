@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "dressup/DressUpTypes.h"
 #include "platform/core/GameObject.h"
@@ -192,6 +194,40 @@ TEST_F(ChickPrefabTest, EveryOutfitKindDraws) {
     const Color closed = FramePixel(410, 331);
     EXPECT_LT(open.r + open.g + open.b, 0.9f) << "the pupil while open";
     EXPECT_GT(closed.r + closed.g + closed.b, 1.5f) << "the lid covers the eye";
+}
+
+// Whatever hair the chick wears, nothing of the bare body pokes out above the
+// crown: every pixel above the head circle looks the same with the body shown
+// and with it hidden, so only hair (or the background) is seen there.
+TEST_F(ChickPrefabTest, NothingOfTheBodyShowsAboveTheCrownUnderAnyHair) {
+    GameObject* body = At("grp_CHICK_CTRL/grp_chickMesh/chick_body01");
+    for (int k = 0; k < 8; ++k) {
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "hair_%02d", k);
+        Wear("Hair", entry, k);
+        struct Sample {
+            float x, y;
+            Color withBody;
+        };
+        std::vector<Sample> samples;
+        body->SetActive(true);
+        // Let the renderer swap its first quick raster of the hair for the sharp one.
+        for (int i = 0; i < 12; ++i) RenderSystem::RenderFrame();
+        Shot(std::string("chick_crown_") + entry);
+        // The frame's top band over the head, outside the head's outline.
+        for (float fy = 2; fy < 70; fy += 3)
+            for (float fx = 400; fx <= 624; fx += 3)
+                if (std::hypot(fx - 512, fy - 330) > 270 + 3) samples.push_back({fx, fy, FramePixel(fx, fy)});
+        ASSERT_GT(samples.size(), 200u);
+        body->SetActive(false);
+        for (int i = 0; i < 12; ++i) RenderSystem::RenderFrame();
+        int differing = 0;
+        std::string first;
+        for (const Sample& s : samples)
+            if (!Close(s.withBody, FramePixel(s.x, s.y), 0.03f) && differing++ == 0)
+                first = " first at frame (" + std::to_string(int(s.x)) + ", " + std::to_string(int(s.y)) + ")";
+        EXPECT_EQ(differing, 0) << entry << ": the body shows above the crown" << first;
+    }
 }
 
 // A steady frame with the dressed chick blits cached pictures: no triangle

@@ -157,14 +157,9 @@ def draw_body():
         cv.fill(ellipse(w["cx"] - side * 10, w["cy"] - 34, 26, 52, w["rot"]), C["skin"], wb, aa=18,
                 alpha=0.9, clip=grow(wing, ow + 2))
     h = G["head"]
-    hb = (h["cx"] - h["r"] - 4, h["cy"] - h["r"] - 80, h["cx"] + h["r"] + 4, h["cy"] + h["r"] + 4)
-    for t in G["tuft"]:
-        bx, by = t["base"]
-        tx, ty = t["tip"]
-        mx, my = (bx + tx) / 2 + t["bend"], (by + ty) / 2
-        feather = stroke(path((bx, by + 20), [((bx, by), (mx, my), (tx, ty))], 16),
-                         list(np.interp(np.linspace(0, 1, 17), [0, 0.55, 1], [t["width"], t["width"] * 0.7, 7])))
-        cv.outlined(feather, C["skin"], C["skinOutline"], ow - 1, (min(bx, tx) - 40, ty - 10, max(bx, tx) + 40, by + 50))
+    hb = (h["cx"] - h["r"] - 4, h["cy"] - h["r"] - 4, h["cx"] + h["r"] + 4, h["cy"] + h["r"] + 4)
+    # No feathers on the crown: the chick always wears hair, and feathers
+    # drawn into the body would poke out above every style.
     head = circle(h["cx"], h["cy"], h["r"])
     cv.outlined(head, C["skin"], C["skinOutline"], ow, hb)
     # a gentle light on the crown, kept away from the face
