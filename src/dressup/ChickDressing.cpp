@@ -1,5 +1,7 @@
 #include "dressup/ChickDressing.h"
 
+#include <utility>
+
 #include "platform/core/SceneError.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -93,6 +95,26 @@ void ChickDressing::DressFull(const Holders& h, const Outfit* outfit) {
     }
     HideChildren(h.shoes.get());
     wear(h.shoes.get(), outfit->shoes);
+}
+
+void ChickDressing::DressEveryPiece(const Holders& h, const Outfit* outfit) {
+    if (!outfit || outfit->IsEmpty()) return;
+    const std::pair<GameObject*, const DressUpItemRef*> pieces[] = {
+        {Required(h.dresses.get()), &outfit->dress}, {Required(h.pants.get()), &outfit->pants},
+        {Required(h.skirts.get()), &outfit->skirt},  {Required(h.shirts.get()), &outfit->shirt},
+        {Required(h.shoes.get()), &outfit->shoes}};
+    // What shows is exactly what is recorded: a companion check of a later
+    // change (is a shirt shown?) must never find a piece the outfit lacks.
+    for (const auto& [holder, piece] : pieces) {
+        HideChildren(holder);
+        if (*piece) Wear(holder, **piece);
+    }
+    const OutfitType type = outfit->type;
+    h.dresses->SetActive(type == OutfitType::Dress);
+    h.pants->SetActive(type == OutfitType::PantsAndShirt);
+    h.skirts->SetActive(type == OutfitType::SkirtAndShirt);
+    h.shirts->SetActive(type != OutfitType::Dress);
+    h.shoes->SetActive(true);
 }
 
 bool ChickDressing::DressUpperBody(GameObject* dresses, GameObject* shirts, const Outfit* outfit) {

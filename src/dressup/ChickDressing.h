@@ -33,6 +33,13 @@ public:
     // The whole chick (stylist, like/dislike, photo shoot): the pieces of
     // the outfit's type and the shoes. An empty outfit changes nothing.
     static void DressFull(const Holders& holders, const Outfit* outfit);
+    // The dress-up salon: every piece the outfit records sits in its holder,
+    // worn pieces and the ones kept for later alike (a hidden holder's
+    // shown child comes back when a change shows the holder again), and a
+    // kind with nothing recorded shows nothing. The holders of the outfit's
+    // type and the shoes are shown, the others hidden. An empty outfit
+    // changes nothing.
+    static void DressEveryPiece(const Holders& holders, const Outfit* outfit);
     // The upper body (make-up and hair salons): the dress, or the shirt.
     // False when the outfit is empty or of an unknown type.
     static bool DressUpperBody(platform::GameObject* dresses, platform::GameObject* shirts, const Outfit* outfit);

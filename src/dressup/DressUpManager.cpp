@@ -50,6 +50,10 @@ void DressUpManager::Reflect(Fields& f) {
     f.Field("pantsAndSkirtParticle", pantsAndSkirtParticle);
     f.Field("shirtParticle", shirtParticle);
     f.Field("shoesParticle", shoesParticle);
+    f.Field("hairHolder", hairHolder);
+    f.Field("chickBody", chickBody);
+    f.Field("chickEyebrows", chickEyebrows);
+    f.Field("chickEyes", chickEyes);
 }
 
 void DressUpManager::Awake() {
@@ -69,6 +73,15 @@ void DressUpManager::Start() {
     selectionScroll = SceneObjects::UnderCanvas(kSelectionScroll);
     categoryScroll = SceneObjects::UnderCanvas(kCategoryScroll);
     scrollHolder = SceneObjects::UnderCanvas(kScrollHolder);
+    LoadDressUpChoices();
+}
+
+void DressUpManager::LoadDressUpChoices() {
+    ChickDressing::DressEveryPiece({dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder},
+                                   GlobalVariables::currentOutfit.get());
+    ChickDressing::PlaceHair(Need(hairHolder, "hairHolder"), GlobalVariables::chosenHair);
+    ChickDressing::ApplyMakeUp(Need(chickBody, "chickBody"), Need(chickEyebrows, "chickEyebrows"),
+                               Need(chickEyes, "chickEyes"));
 }
 
 // ---- categories ------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
-// The dress-up salon ("DressUp"): five garment categories, one choice list
-// rebuilt per category, garment changes under the outfit-type rules with
-// their effects and counters, and the hire-stylist button.
+// The dress-up salon ("DressUp"): the chick as the player left it, five
+// garment categories, one choice list rebuilt per category, garment changes
+// under the outfit-type rules with their effects and counters, and the
+// hire-stylist button.
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
         shoesCategoryData;
     platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder;
     platform::Ref<platform::GameObject> fullParticle, pantsAndSkirtParticle, shirtParticle, shoesParticle;
+    // The rest of the chick, dressed from the shared state when the scene starts.
+    platform::Ref<platform::GameObject> hairHolder, chickBody, chickEyebrows, chickEyes;
 
     // Found when the scene starts.
     platform::Ref<platform::GameObject> canvas, selectionScroll, categoryScroll, scrollHolder;
@@ -41,6 +44,9 @@ public:
     void CleanScroll();
     void DeselectCategories();
     void DeselectChoices();
+    // Dresses the chick from the shared state: the current outfit (every
+    // recorded piece), the chosen hair and the painted make-up.
+    void LoadDressUpChoices();
 
     void ChangeDress(const DressUpItemRef& dress);
     void ChangePants(const DressUpItemRef& pants);

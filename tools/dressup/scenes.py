@@ -147,20 +147,6 @@ def chick(position, scale, overrides=None):
     return c
 
 
-# The dress-up salon shows the chick in the rose dress when it opens (the
-# salon does not dress it from the shared outfit): no pants or shirt shown,
-# so the first pants or skirt bring the default shirt.
-IN_ROSE_DRESS = {
-    "grp_CHICK_CTRL/Dresses": {"active": True},
-    "grp_CHICK_CTRL/Dresses/dress_00": {"active": True},
-    "grp_CHICK_CTRL/Dresses/dress_00#SkinnedMeshRenderer": {"materials": ["catalogues/materials/dress_00.json"]},
-    "grp_CHICK_CTRL/Pants": {"active": False},
-    "grp_CHICK_CTRL/Pants/pants_00": {"active": False},
-    "grp_CHICK_CTRL/Shirts": {"active": False},
-    "grp_CHICK_CTRL/Shirts/shirt_00": {"active": False},
-}
-
-
 CHICK = "@chick_dressUp/grp_CHICK_CTRL/"
 CHICK_MESH = CHICK + "grp_chickMesh/"
 
@@ -290,12 +276,14 @@ def dressup_scene():
          **{f: "catalogues/%s.json" % f for f in ("dressesCategoryData", "pantsCategoryData", "skirtsCategoryData",
                                                   "shirtsCategoryData", "shoesCategoryData")},
          "dressesHolder": CHICK + "Dresses", "pantsHolder": CHICK + "Pants", "skirtsHolder": CHICK + "Skirts",
-         "shirtsHolder": CHICK + "Shirts", "shoesHolder": CHICK + "Shoes",
+         "shirtsHolder": CHICK + "Shirts", "shoesHolder": CHICK + "Shoes", "hairHolder": CHICK + "Hair",
+         "chickBody": CHICK_MESH + "chick_body01", "chickEyebrows": CHICK_MESH + "chick_eyebrows",
+         "chickEyes": CHICK_MESH + "chickEYEs01",
          "fullParticle": "@fullParticle", "pantsAndSkirtParticle": "@pantsAndSkirtParticle",
          "shirtParticle": "@shirtParticle", "shoesParticle": "@shoesParticle"},
         {"type": "SceneStartCalls", "onStart": [call(ctrl, "OpenDressesCategory")]}]}
     write("DressUp", "The dress-up salon: five garment categories, the choice grid, the chick in full, the stylist.",
-          [camera("#F3E8FF"), background("art/backgrounds/dressup_salon.svg"), chick(chick_pos, s, IN_ROSE_DRESS),
+          [camera("#F3E8FF"), background("art/backgrounds/dressup_salon.svg"), chick(chick_pos, s),
            *dressup_particles(chick_pos, s), manager, canvas])
 
 
