@@ -178,12 +178,22 @@ void MakeUpManager::MadeUp::Reflect(Fields& f) {
     f.Field("blushes", blushes);
     f.Field("eyeLiners", eyeLiners);
     f.Field("facePaint", facePaint);
+    f.Field("eyebrows", eyebrows);
     f.Field("eyesClosed", eyesClosed);
+    f.Field("lashes", lashes);
+    f.Field("eyes", eyes);
 }
 
 MakeUpManager::MadeUp MakeUpManager::Report() const {
     MadeUp r;
-    if (smr) r.eyesClosed = smr->GetBlendShapeWeight(1);
+    if (smr) {
+        r.eyesClosed = smr->GetBlendShapeWeight(1);
+        if (Tex lashes = MainTextureOf(smr.get(), 1)) r.lashes = lashes->name;
+    }
+    if (eyesObject)
+        if (Tex eyes = MainTextureOf(eyesObject->GetComponent<SkinnedMeshRenderer>())) r.eyes = eyes->name;
+    if (Tex brows = eyebrows ? eyebrows->drawingTexture() : nullptr; brows && browsAtStart_)
+        r.eyebrows = MakeUpPictures::CountChanged(*brows, *browsAtStart_);
     Tex now = chickBody ? chickBody->drawingTexture() : nullptr;
     if (!now || !skinTex) return r;
     auto count = [&](const Tex& mask) { return mask ? MakeUpPictures::CountChanged(*now, *skinTex, *mask) : 0; };
@@ -213,6 +223,7 @@ void MakeUpManager::Start() {
     scrollHolder = SceneObjects::UnderCanvas("MakeUpSalon/ScrollHolder");
     UpdateMesh();
     LoadDressUpChoices();
+    if (eyebrows) browsAtStart_ = MainTextureOf(eyebrows->gameObject()->GetComponent<SkinnedMeshRenderer>());
 }
 
 void MakeUpManager::LoadDressUpChoices() {
@@ -405,8 +416,17 @@ void MakeUpManager::AddRemover(MakeUpCategory category) {
 void MakeUpManager::AddLipGloss() {
     GameObject* gloss = AddChoice(lipGlossChoiceTemplate, false);
     SceneObjects::ComponentOf<Button>(gloss)->onClick.AddListener([this] {
-        SetLipGloss(SceneObjects::Under(SelectionChild(1), "Icon/raySource"));
+        GameObject* choice = SelectionChild(1);
+        ReadyTool(choice);
+        SetLipGloss(SceneObjects::Under(choice, "Icon/raySource"));
     });
+}
+
+void MakeUpManager::ReadyTool(GameObject* choice) {
+    // The gloss and the removers have no catalogue entry to ready their tool,
+    // and their templates ship it resting: a tap readies it, as a tap on a
+    // free entry readies that entry's tool.
+    SceneObjects::ComponentOf<ItemDrag>(SceneObjects::Under(choice, "Icon"))->isDraggable = true;
 }
 
 GameObject* MakeUpManager::SelectionChild(int index) const {
@@ -490,6 +510,7 @@ void MakeUpManager::OfferUnlock(MakeUpCategory category, int index, Obj choice) 
 }
 
 void MakeUpManager::OnRemoverTapped(MakeUpCategory category, Obj remover) {
+    if (remover) ReadyTool(remover.get());
     switch (category) {
         case C::EyeShadows:
         case C::EyeLiners:

@@ -86,10 +86,13 @@ public:
     Obj eyebrowsObject;
 
     // Read-only report for the driver and tests (`get MakeUpManager
-    // MakeUpManager`): texels of each region that differ from the clean skin.
+    // MakeUpManager`): texels of each region that differ from the clean skin,
+    // texels of the eyebrow picture painted since the salon opened, and the
+    // names of the lash and eye pictures worn.
     struct MadeUp {
-        int lips = 0, eyeShadows = 0, blushes = 0, eyeLiners = 0, facePaint = 0;
+        int lips = 0, eyeShadows = 0, blushes = 0, eyeLiners = 0, facePaint = 0, eyebrows = 0;
         float eyesClosed = 0;  // weight of the eye-closing blend shape
+        std::string lashes, eyes;
         void Reflect(platform::Fields& f);
     };
     MadeUp Report() const;
@@ -148,6 +151,8 @@ private:
     void UseEntry(MakeUpCategory category, int index, platform::GameObject* choice);
     void OfferUnlock(MakeUpCategory category, int index, Obj choice);
     void OnRemoverTapped(MakeUpCategory category, Obj remover);
+    // Makes the choice's tool "Icon" draggable (the gloss and the removers).
+    void ReadyTool(platform::GameObject* choice);
 
     platform::Routine SetEyeShadowC(platform::Color c, Obj raySource);
     platform::Routine SetLipstickC(platform::Color c, Obj raySource);
@@ -172,4 +177,6 @@ private:
     platform::GameObject* SelectionChild(int index) const;
 
     platform::Coroutine lastOpening_;
+    // The eyebrow picture the salon opened with (the painter paints a copy).
+    Tex browsAtStart_;
 };

@@ -139,13 +139,28 @@ std::shared_ptr<Texture2D> MakeUpPictures::LipstickPicture(const Texture2D& patt
     return out;
 }
 
-int MakeUpPictures::CountChanged(const Texture2D& now, const Texture2D& clean, const Texture2D& regionMask) {
-    if (now.width() != clean.width() || now.height() != clean.height() || now.width() != regionMask.width() ||
-        now.height() != regionMask.height())
+namespace {
+
+// Texels where `now` differs from `clean`, inside the region of `regionMask`
+// (alpha exactly 0) when there is one; 0 when the sizes do not match.
+int ChangedTexels(const Texture2D& now, const Texture2D& clean, const Texture2D* regionMask) {
+    const bool sameSize = now.width() == clean.width() && now.height() == clean.height();
+    if (!sameSize || (regionMask && (now.width() != regionMask->width() || now.height() != regionMask->height())))
         return 0;
-    const std::vector<Color32> a = Pixels32(now), b = Pixels32(clean), m = Pixels32(regionMask);
+    const std::vector<Color32> a = Pixels32(now), b = Pixels32(clean);
+    const std::vector<Color32> m = regionMask ? Pixels32(*regionMask) : std::vector<Color32>{};
     int changed = 0;
     for (size_t i = 0; i < a.size(); ++i)
-        if (m[i].a == 0 && !(a[i] == b[i])) ++changed;
+        if ((m.empty() || m[i].a == 0) && !(a[i] == b[i])) ++changed;
     return changed;
+}
+
+}  // namespace
+
+int MakeUpPictures::CountChanged(const Texture2D& now, const Texture2D& clean, const Texture2D& regionMask) {
+    return ChangedTexels(now, clean, &regionMask);
+}
+
+int MakeUpPictures::CountChanged(const Texture2D& now, const Texture2D& clean) {
+    return ChangedTexels(now, clean, nullptr);
 }

@@ -42,4 +42,6 @@ public:
     // `clean`: how much make-up a region carries.
     static int CountChanged(const platform::Texture2D& now, const platform::Texture2D& clean,
                             const platform::Texture2D& regionMask);
+    // The same over the whole picture.
+    static int CountChanged(const platform::Texture2D& now, const platform::Texture2D& clean);
 };
