@@ -30,6 +30,7 @@ void SignInItem::Reflect(Fields& f) {
     f.Field("ItemComGroup", ItemComGroup);
     f.Field("ItemComIcon", ItemComIcon);
     f.Field("ItemNumText", ItemNumText);
+    f.Field("ItemRewardText", ItemRewardText);
 }
 
 void SignInItem::SetIndex(int n) {
@@ -40,6 +41,12 @@ void SignInItem::SetIndex(int n) {
 void SignInItem::SetNum(int n) {
     _num = n;
     Write(ItemNumText, std::to_string(n));
+}
+
+void SignInItem::SetReward(int coins) {
+    _reward = coins;
+    Write(ItemRewardText, "+" + std::to_string(coins));
+    Show(ItemRewardText, coins > 0);
 }
 
 void SignInItem::SetIsSignIn(bool v) {

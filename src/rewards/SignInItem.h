@@ -30,6 +30,8 @@ public:
     platform::Ref<platform::GameObject> ItemComGroup;
     platform::Ref<platform::Image> ItemComIcon;
     platform::Ref<platform::Text> ItemNumText;
+    // The coins signing this day pays, shown on every tile (optional part).
+    platform::Ref<platform::Text> ItemRewardText;
 
     void Reflect(platform::Fields& f) override;
 
@@ -48,6 +50,9 @@ public:
     bool isNow() const { return _isNow; }
     void SetIsNow(bool v);
     bool isRepair() const { return _isRepair; }
+    // The day's coins: "+n" on the reward label; none (0) hides it.
+    int reward() const { return _reward; }
+    void SetReward(int coins);
     void SetIsRepair(bool v) { _isRepair = v; }
 
     // The normal background's picture (shown whole, proportions kept) and colour.
@@ -66,4 +71,5 @@ private:
     bool _isRepair = false;
     bool _isSignIn = false;
     int _num = 0;
+    int _reward = 0;
 };

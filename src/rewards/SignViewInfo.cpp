@@ -1,13 +1,17 @@
 #include "rewards/SignViewInfo.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/data/Clock.h"
+#include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "rewards/SignInItem.h"
 #include "rewards/SignInWeek.h"
+#include "shell/GameBalance.h"
 #include "shell/SceneObjects.h"
 
 using namespace platform;
@@ -20,6 +24,7 @@ void SignViewInfo::Reflect(Fields& f) {
     f.Field("TopSixItem", TopSixItem);
     f.Field("FinalItem", FinalItem);
     f.Field("customList", customList);
+    f.Field("dayCoins", dayCoins);
     f.Field("m_Action", m_Action);
     f.Field("SetSignTitle", SetSignTitle);
     f.Field("SetSignTitleEN", SetSignTitleEN);
@@ -55,6 +60,7 @@ void SignViewInfo::Init() {
         SignInItem* item = MakeTile(i);
         items_.push_back(item);
         ApplyStyle(item, i);
+        item->SetReward(CoinsForDay(i + 1));
         const SignInDate& day = SignDateList[i];
         item->SetIsSignIn(day.sign);
         item->SetIsClick(false);
@@ -96,9 +102,29 @@ void SignViewInfo::ApplyStyle(SignInItem* item, int i) const {
 void SignViewInfo::SignIn(SignInItem* item) {
     item->openSingIn();
     const int day = item->index();
-    if (day >= 1 && day <= static_cast<int>(SignDateList.size())) SignDateList[day - 1].sign = true;
+    const bool known = day >= 1 && day <= static_cast<int>(SignDateList.size());
+    // The tile stays tappable once signed; only the first tap on a day pays.
+    const bool firstTap = known && !SignDateList[day - 1].sign;
+    if (known) SignDateList[day - 1].sign = true;
     m_Action.Invoke(day, item->isNow());
-    SignInWeek::Store(SignDateList);
+    StoreSignedDay(firstTap ? CoinsForDay(day) : 0);
+}
+
+int SignViewInfo::CoinsForDay(int day) const {
+    if (day < 1 || day > static_cast<int>(dayCoins.size())) return 0;
+    return std::max(0, dayCoins[static_cast<size_t>(day - 1)]);
+}
+
+void SignViewInfo::StoreSignedDay(int coins) {
+    // The signed day and its coins must reach the store together: a game
+    // ended between two saves would keep the day signed and the coins
+    // unpaid. The balance's own save commits the week written just before.
+    PlayerPrefs::SetString(SignInWeek::kPrefsKey, SignInWeek::ToJson(SignDateList));
+    GameBalance* balance = GameBalance::Instance();
+    if (coins > 0 && balance)
+        balance->AddCoins(coins);
+    else
+        PlayerPrefs::Save();
 }
 
 void SignViewInfo::Show() {

@@ -24,6 +24,9 @@ public:
     platform::Ref<SignInItem> TopSixItem;
     platform::Ref<SignInItem> FinalItem;
     std::vector<SignInData> customList;
+    // Coins paid for signing each day, day 1 first (scene-set); a day past
+    // the end of the list pays nothing.
+    std::vector<int> dayCoins;
     SignInEvent m_Action;
     // Carried with the panel; the scene's own title label shows the text.
     std::string SetSignTitle = "签到领好礼";
@@ -46,6 +49,9 @@ public:
     void Show();
     void Hide();
 
+    // The coins signing `day` (1 to 7) pays.
+    int CoinsForDay(int day) const;
+
     // The tiles built by Init, day 1 first.
     const std::vector<platform::Ref<SignInItem>>& items() const { return items_; }
 
@@ -56,6 +62,8 @@ private:
     SignInItem* MakeTile(int i);
     void ApplyStyle(SignInItem* item, int i) const;
     void SignIn(SignInItem* item);
+    // Writes the week and pays `coins` in one save of the store.
+    void StoreSignedDay(int coins);
 
     std::vector<platform::Ref<SignInItem>> items_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
+#include "platform/data/MemoryPrefsBackend.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,6 +43,7 @@ SignInItem* MakeTemplate(GameObject* parent, const std::string& name) {
     item->ItemNumText = Path(tile, "Num")->AddComponent<Text>();
     item->ItemComGroup = Path(tile, "Com");
     item->ItemComIcon = Path(tile, "Com/Icon")->AddComponent<Image>();
+    item->ItemRewardText = Path(tile, "Reward")->AddComponent<Text>();
     item->ItemNowBg->SetActive(false);
     item->ItemComGroup->SetActive(false);
     item->ItemTigGroup->SetActive(false);
@@ -244,6 +246,65 @@ TEST_F(SignInCalendarTest, TileStylesFromTheSceneSetTheBackgroundUnlessLeftUnset
     EXPECT_EQ(Tile(1)->ItemBg->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(Tile(2)->ItemBg->color, Color::white());
     EXPECT_EQ(Tile(3)->ItemBg->color, Color::white());
+}
+
+// Days that pay: each tile shows its coins; the first tap on a day (today's
+// or a make-up) pays them, with the signed day and the coins in one commit
+// of the store; a second tap on a signed tile pays nothing.
+TEST_F(SignInCalendarTest, SigningADayPaysItsCoinsOnceInTheSameSaveAsTheSignedDay) {
+    const std::vector<int> coins = {20, 30, 40, 50, 60, 80, 200};
+    SceneManager::AddToBuild("Paying", [this, coins](Scene&) {
+        Build();
+        view->dayCoins = coins;
+    });
+    auto storage = std::make_shared<MemoryPrefsBackend::Storage>();
+    PlayerPrefs::UseBackend(std::make_unique<MemoryPrefsBackend>(storage));
+    MakeBalance(100);
+
+    struct Tap {
+        const char* today;
+        int day;
+        int paid;
+    };
+    const std::vector<Tap> taps = {
+        {"2026-03-05 09:00:00", 1, 20},  // today's sign-in
+        {"2026-03-05 09:00:00", 1, 0},   // the same tile again
+        {"2026-03-07 20:00:00", 2, 30},  // a make-up sign-in
+        {"2026-03-07 20:00:00", 3, 40},
+        {"2026-03-07 20:00:00", 2, 0},
+        {"2026-03-11 08:00:00", 7, 200},  // the seventh, the largest
+    };
+    int balance = 100;
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(std::string(t.today) + " day " + std::to_string(t.day));
+        SetDay(t.today);
+        SceneManager::LoadSceneNow("Paying");
+        Frames(1);
+        Open();
+        for (int d = 1; d <= 7; ++d) {
+            EXPECT_EQ(Tile(d)->ItemRewardText->text, "+" + std::to_string(coins[static_cast<size_t>(d - 1)]));
+            EXPECT_TRUE(Shown(Tile(d)->ItemRewardText));
+        }
+        const int commitsBefore = storage->commits;
+        Tile(t.day)->button()->Press();
+        balance += t.paid;
+        EXPECT_EQ(GameBalance::currentCoins, balance);
+        // A paying tap is one commit; a second tap changes nothing to commit.
+        EXPECT_EQ(storage->commits, commitsBefore + (t.paid > 0 ? 1 : 0));
+        // What the commit stored: the day signed and the balance with its coins.
+        EXPECT_EQ(storage->values["CurrentCoins"], PrefValue::Int(balance));
+        const std::vector<SignInDate> stored = SignInWeek::Parse(storage->values["SignInArr"].stringValue);
+        ASSERT_EQ(stored.size(), 7u);
+        EXPECT_TRUE(stored[static_cast<size_t>(t.day - 1)].sign);
+    }
+    // A tap while the coin service is missing still signs the day.
+    GameBalance::ResetState();
+    SetDay("2026-03-11 09:00:00");
+    SceneManager::LoadSceneNow("Paying");
+    Frames(1);
+    Open();
+    Tile(4)->button()->Press();
+    EXPECT_TRUE(SignInWeek::Parse(PlayerPrefs::GetString("SignInArr"))[3].sign);
 }
 
 TEST_F(SignInCalendarTest, ThePanelZoomsInOverItsMaskAndShrinksAway) {

@@ -145,8 +145,9 @@ PANEL = (528, 820)
 PANEL_PATH = "@Canvas/PopUps/PopUpSignIn"
 
 
-def day_tile(name, size, art, icon, icon_size=64, icon_y=84):
-    """A day tile template; `art` is "day" or "day7" (the file prefix)."""
+def day_tile(name, size, art, icon, icon_size):
+    """A day tile template; `art` is "day" or "day7" (the file prefix).
+    The middle row shows the day's coins: the coin picture and "+n"."""
     w, h = size
     base = f"{PANEL_PATH}/GroupView/Templates/{name}"
     top = h / 2
@@ -162,21 +163,33 @@ def day_tile(name, size, art, icon, icon_size=64, icon_y=84):
         "ItemComGroup": base + "/Com",
         "ItemComIcon": base + "/Com#Image",
         "ItemNumText": base + "/Num#Text",
+        "ItemRewardText": base + "/Reward#Text",
     }
+    iw, ih = icon_size
+    row_y = top - 83  # on the art's soft band, between the day band (y 8..40 from the top) and the hint (y 108..148)
+    reward_w = 64 if w < 200 else 120
+    gap = 4
+    span = iw + gap + reward_w
     return obj(name, rect((0, 0), size),
                [image(color="#FFFFFF00", raycast=True), button([CLICK]), item],
                [obj("Bg", STRETCH, [image(f"art/ui/{art}_tile_normal.svg")]),
                 obj("NowBg", STRETCH, [image(f"art/ui/{art}_tile_today.svg")], active=False),
-                # Band y 8..40 of the art, icon centre y 84, hint centre y 128 (from the top).
                 obj("TextGroup", rect((0, top - 24), (w - 16, 32)),
                     children=[label("Text", "第1天", 22, (0, 0), (w - 24, 30), color=WHITE, bold=True,
                                     outline=INK_SOFT)]),
-                obj("Icon", rect((0, top - icon_y), (icon_size, icon_size)), [image(icon)]),
+                obj("Icon", rect((-span / 2 + iw / 2, row_y), (iw, ih)), [image(icon)]),
+                obj("Reward", rect((span / 2 - reward_w / 2, row_y), (reward_w, 40)),
+                    [text("+0", 30 if w < 200 else 38, color=GOLD_DARK, bold=True, outline=WHITE,
+                          align="MiddleLeft")]),
                 obj("Tig", rect((0, top - 128), (116, 40)), [image("art/ui/day_hint_plate.svg")],
                     [label("Text", "点击签到", 20, (0, 2), (104, 30), color=WHITE, bold=True, outline=PINK_DARK)],
                     active=False),
                 obj("Num", rect((w / 2 - 18, top - 18), (28, 28)), [text("", 18, color=INK, bold=True)]),
                 obj("Com", STRETCH, [image(f"art/ui/{art}_signed_overlay.svg")], active=False)])
+
+
+# Coins for signing each day: growing through the week, the seventh the most.
+DAY_COINS = [20, 30, 40, 50, 60, 80, 200]
 
 
 def calendar_panel():
@@ -193,11 +206,15 @@ def calendar_panel():
         label("Hint", "每天签到一次, 错过的日子可以补签哦!", 24, (0, top - 108), (440, 40), color=INK_SOFT),
         obj("TopSixGroup", rect((0, top - 140 - 165), (432, 330)), [grid_six]),
         obj("FinalGroup", rect((0, top - 140 - 330 - 18 - 78), TILE7), [grid_final]),
-        obj("ButtonOk", rect((0, -top + 86), (210, 95)), [image("art/ui/btn_pill_yellow.svg", raycast=True), button([CLICK, hide])],
+        # The balance inside the panel, so that a day's coins are seen counting in.
+        obj("CoinPlate", rect((-118, -top + 90), (220, 68)),
+            [image("art/ui/coin_plate.svg"), {"type": "CurrencyHolder", "text": PANEL_PATH + "/GroupView/CoinPlate/Text#Text"}],
+            [obj("Text", rect((25, 3), (136, 50)), [text("0", 32, bold=True)])]),
+        obj("ButtonOk", rect((122, -top + 86), (210, 95)), [image("art/ui/btn_pill_yellow.svg", raycast=True), button([CLICK, hide])],
             [label("Text", "好的", 34, (0, 5.7), (168, 53), color=WHITE, bold=True, outline=GOLD_DARK)]),
         obj("Templates", rect((0, 0), (0, 0)), children=[
-            day_tile("DayTile", TILE, "day", "art/stickers/sticker_heart.svg"),
-            day_tile("Day7Tile", TILE7, "day7", "art/stickers/sticker_crown.svg", 70, 80),
+            day_tile("DayTile", TILE, "day", "art/ui/coin.svg", (40, 43)),
+            day_tile("Day7Tile", TILE7, "day7", "art/ui/coins_pile.svg", (84, 70)),
         ], active=False),
     ], active=False)
     view = {
@@ -208,6 +225,7 @@ def calendar_panel():
         "FinalGroup": PANEL_PATH + "/GroupView/FinalGroup",
         "TopSixItem": PANEL_PATH + "/GroupView/Templates/DayTile#SignInItem",
         "FinalItem": PANEL_PATH + "/GroupView/Templates/Day7Tile#SignInItem",
+        "dayCoins": DAY_COINS,
         "m_Action": {"listeners": [PANEL_PATH + "#SetSignIn"]},
     }
     return obj("PopUpSignIn", STRETCH, [view, {"type": "SetSignIn"}],
