@@ -277,5 +277,7 @@ void DressUpManager::PlayShirtParticle() { PlayEffectOf(shirtParticle.get()); }
 void DressUpManager::PlayShoesParticle() { PlayEffectOf(shoesParticle.get()); }
 
 void DressUpManager::HireStylist() {
-    SceneObjects::ComponentOf<MenuManager>(Need(canvas, "Canvas"))->LoadSceneWithComingTransition("HireStylist");
+    // The same offer as the other salons' button: only a player who can pay
+    // the stylist goes on, the others are offered coins for a video.
+    SceneObjects::ComponentOf<MenuManager>(Need(canvas, "Canvas"))->HireStylist();
 }

@@ -2,9 +2,13 @@
 
 #include "dressup/ChickDressing.h"
 #include "dressup/StylistManager.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "shell/GameBalance.h"
 #include "shell/GlobalVariables.h"
+#include "shell/MenuManager.h"
+#include "shell/UnlockFlow.h"
 
 using namespace platform;
 
@@ -15,11 +19,28 @@ void LikeDislikeManager::Reflect(Fields& f) {
     f.Field("shirtsHolder", shirtsHolder);
     f.Field("shoesHolder", shoesHolder);
     f.Field("hairHolder", hairHolder);
+    f.Field("priceText", priceText);
 }
 
+namespace {
+
+GameBalance& Balance() {
+    GameBalance* balance = GameBalance::Instance();
+    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
+    return *balance;
+}
+
+}  // namespace
+
 void LikeDislikeManager::Start() {
+    ShowPrice();
     LoadOutfit();
     LoadHair();
+}
+
+void LikeDislikeManager::ShowPrice() {
+    if (!priceText) throw SceneError("There is no 'priceText' label on the scene!");
+    priceText->SetText(std::to_string(Balance().hireStylistPrice));
 }
 
 void LikeDislikeManager::LoadOutfit() {
@@ -32,8 +53,13 @@ void LikeDislikeManager::LoadHair() {
 }
 
 void LikeDislikeManager::Liked() {
-    // The stylist is paid when the player can afford it; the look is adopted either way.
-    if (GameBalance* balance = GameBalance::Instance()) balance->SpendCoins(balance->hireStylistPrice);
+    // The stylist is never free: without the price nothing is adopted, and
+    // the player is offered coins for a video, as anywhere coins run short.
+    GameBalance& balance = Balance();
+    if (!balance.SpendCoins(balance.hireStylistPrice)) {
+        UnlockFlow::OfferCoinsForVideo(*MenuManager::OfScene());
+        return;
+    }
     GlobalVariables::currentOutfit = GlobalVariables::stylistOutfit;
     GlobalVariables::itemsUsed = 50;
     SceneManager::LoadScene(StylistManager::scenecameFrom == "HairSalon" ? "HairSalon" : "MakeUpSalon");

@@ -1,7 +1,9 @@
-// The like/dislike choice: liking pays the stylist when the balance allows
-// (and adopts the proposal either way), sets itemsUsed to 50 and goes on to
-// the salon the stylist was hired from; disliking changes nothing. Locked
-// pieces of the proposal stay locked in their catalogue.
+// The like/dislike choice: liking pays the stylist, adopts the proposal,
+// sets itemsUsed to 50 and goes on to the salon the stylist was hired from;
+// disliking changes nothing. Locked pieces of the proposal stay locked in
+// their catalogue. (Liking with too few coins, which opens the offer of
+// coins for a video on the scene's dialog, is played in the scenario
+// stylist_never_free.)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,15 +68,14 @@ protected:
 
 }  // namespace
 
-TEST_F(LikeDislikeTest, LikingPaysWhenItCanAdoptsTheProposalAndGoesToTheSalon) {
+TEST_F(LikeDislikeTest, LikingPaysAdoptsTheProposalAndGoesToTheSalon) {
     const struct {
         const char* from;
         int coins, left;
         const char* next;
     } cases[] = {
         {"DressUp", 200, 0, "MakeUpSalon"},   {"MakeUpSalon", 250, 50, "MakeUpSalon"},
-        {"HairSalon", 260, 60, "HairSalon"},  {"DressUp", 199, 199, "MakeUpSalon"},
-        {"", 500, 300, "MakeUpSalon"},
+        {"HairSalon", 260, 60, "HairSalon"},  {"", 500, 300, "MakeUpSalon"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " with " + std::to_string(c.coins));

@@ -362,14 +362,17 @@ def like_dislike_scene():
                   [image("art/ui/btn_dislike.svg"),
                    button(call(MENU, "Play_ButtonClick"), call(ctrl, "Disliked"),
                           call(MENU, "LoadSceneWithComingTransition", "HireStylist"))])
-    price = obj("PricePlate", rect((0, 250), (300, 72), anchor=((0.5, 0), (0.5, 0))),
+    # The stylist's price (set by the controller from the coin service) beside the coin.
+    price = obj("PricePlate", rect((0, 250), (380, 72), anchor=((0.5, 0), (0.5, 0))),
                 [image("art/ui/info_plate.svg", raycast=False)],
-                [obj("Coin", rect((-112, 2), (44, 48)), [image("art/ui/coin.svg", raycast=False)]),
-                 obj("Text", rect((18, 2), (200, 48)), [text("喜欢就付给造型师", 24)])])
+                [obj("Coin", rect((-146, 2), (44, 48)), [image("art/ui/coin.svg", raycast=False)]),
+                 obj("Price", rect((-84, 2), (72, 48)), [text("0", 30, align="MiddleLeft")]),
+                 obj("Text", rect((50, 2), (212, 48)), [text("喜欢就付给造型师", 24)])])
     canvas = obj("Canvas", rect((0, 0), (576, 1024)), [{"type": "Canvas"}, {"type": "MenuManager"}],
                  [top_bar([ribbon("喜欢这套搭配吗?", (40, -150))]),
                   obj("LikeDislike", stretch(), children=[price, dislike, like]), *shared_ui()])
-    manager = {"name": "LikeDislikeManager", "components": [{"type": "LikeDislikeManager", **stylist_holders()}]}
+    manager = {"name": "LikeDislikeManager", "components": [
+        {"type": "LikeDislikeManager", **stylist_holders(), "priceText": "@Canvas/LikeDislike/PricePlate/Price#Text"}]}
     write("LikeDislikeFashionStylistChoice",
           "The like/dislike choice: the chick in the stylist's proposal with the player's hair.",
           [camera("#FFF1E0"), background("art/backgrounds/stylist.svg"), chick((0, 0.62), 5.6), manager, canvas])
