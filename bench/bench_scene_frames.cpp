@@ -16,6 +16,10 @@
 //   bench_scene_frames --list          the moments
 //   bench_scene_frames --no-cull ...   with RenderBackend::cullHiddenPrimitives off (the figures
 //                                      before hidden mesh primitives were left out)
+//   bench_scene_frames --window ...    in a window (vsync off) as the game opens it, every frame
+//                                      shown, instead of headless: run it under xvfb-run; the
+//                                      window's renderer is chosen as the game chooses it
+//                                      (CHICKSTYLE_RENDERER=accelerated forces SDL's own)
 //   bench_scene_frames --moment ID [--shots DIR] [--verbose]
 //                                      one run of one moment; one line per timed frame
 //                                      ("wall_ms cpu_ms draw_ms loaded") and the screenshots
@@ -271,13 +275,25 @@ void TimedFrame() {
 }
 
 bool g_noCull = false;
+bool g_window = false;
 
-void StartGame() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+bool StartGame() {
+    if (!g_window) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Debug::SetEcho(false);
     Random::InitState(1);
-    RenderBackend::CreateHeadless();
+    if (g_window) {
+        RenderBackend::WindowOptions options;
+        options.vsync = false;  // the frame's own cost, not the display's pace
+        if (!RenderBackend::CreateWindowed(options)) {
+            std::fprintf(stderr, "bench_scene_frames: no window (run it under xvfb-run)\n");
+            return false;
+        }
+        std::fprintf(stderr, "renderer: %s%s\n", RenderBackend::Current()->rendererName().c_str(),
+                     RenderBackend::Current()->IsSoftware() ? ", drawn by the software path" : "");
+    } else {
+        RenderBackend::CreateHeadless();
+    }
     if (g_noCull) RenderBackend::Current()->cullHiddenPrimitives = false;
     // The drawing's share of a frame: hooks of one phase run in the order added.
     MainLoop::AddHook(FramePhase::Render, "bench-draw-begin", [] { g_rec.drawStart = Clock::now(); });
@@ -291,6 +307,7 @@ void StartGame() {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     SceneManager::AddSceneLoadedListener([](Scene&) { g_rec.loaded = true; });
     SceneManager::LoadScene(0);  // carried out at the end of the first frame, as the app does
+    return true;
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -369,7 +386,7 @@ struct Runner {
 };
 
 int RunMoment(const Moment& m, const std::string& shots, bool verbose) {
-    StartGame();
+    if (!StartGame()) return 4;
     if (SceneManager::BuildIndexOf(m.scene) < 0) {
         std::fprintf(stderr, "bench_scene_frames: %s is not in the build\n", m.scene.c_str());
         return 3;
@@ -400,7 +417,7 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 bool RunChild(const std::string& self, const Moment& m, std::vector<FrameTime>& out) {
-    std::string cmd = "'" + self + "' --moment " + m.id + (g_noCull ? " --no-cull" : "");
+    std::string cmd = "'" + self + "' --moment " + m.id + (g_noCull ? " --no-cull" : "") + (g_window ? " --window" : "");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return false;
     FrameTime f{};
@@ -438,7 +455,10 @@ RunFigures Figures(const std::vector<FrameTime>& frames) {
 // table shows the run with the lowest median (the least disturbed one) and
 // the spread of the medians over all runs.
 int RunAll(const std::string& self, int runs, const std::vector<std::string>& only) {
-    StartGame();  // for the build list only
+    const bool window = g_window;
+    g_window = false;  // the children open the windows
+    if (!StartGame()) return 4;  // for the build list only
+    g_window = window;
     std::printf("| Scene | Busiest moment | Frames | Median | p99 | Max | Over 16.7 ms | Medians of all runs | Drawing (median) | Loads |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     int failed = 0;
@@ -500,13 +520,14 @@ int main(int argc, char** argv) {
         else if (a == "--shots") shots = next();
         else if (a == "--verbose") verbose = true;
         else if (a == "--no-cull") g_noCull = true;
+        else if (a == "--window") g_window = true;
         else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--only") only = Split(next());
         else if (a == "--list") {
             for (const auto& m : Moments()) std::printf("%-18s %-32s %s\n", m.id.c_str(), m.scene.c_str(), m.busiest.c_str());
             return 0;
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--only ID,...] [--list] [--moment ID [--shots DIR]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--window] [--no-cull] [--runs N] [--only ID,...] [--list] [--moment ID [--shots DIR]]\n", argv[0]);
             return 64;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/Resample.h"
 #include "platform/render/SurfaceBlend.h"
 
@@ -450,6 +451,32 @@ bool RenderBackend::InitScreenSurface() {
     return true;
 }
 
+namespace {
+
+// The renderer that shows a screen drawn by our software path. An OpenGL
+// renderer on a CPU rasteriser costs 1.5 ms a frame for the upload and the
+// scaled quad (llvmpipe, 2 cores); SDL's own software renderer writing
+// straight into the window's pixels (not through the GL-backed framebuffer
+// SDL would choose by default) costs a fraction of that. The accelerated
+// renderer is opened again if that fails.
+SDL_Renderer* SoftwarePresenter(SDL_Renderer* accelerated, Uint32 flags) {
+    SDL_Window* window = SDL_RenderGetWindow(accelerated);
+    SDL_DestroyRenderer(accelerated);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) {
+        SDL_RenderSetLogicalSize(r, RenderBackend::kScreenWidth, RenderBackend::kScreenHeight);
+        return r;
+    }
+    Debug::LogWarning(std::string("No software renderer for the window (") + SDL_GetError() +
+                      "); the screen is shown through the accelerated one");
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (r) SDL_RenderSetLogicalSize(r, RenderBackend::kScreenWidth, RenderBackend::kScreenHeight);
+    else Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
+    return r;
+}
+
+}  // namespace
+
 bool RenderBackend::InitWindow(const WindowOptions& o) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("Cannot start SDL video: ") + SDL_GetError());
@@ -469,19 +496,27 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
         Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
         return false;
     }
+    RendererFacts facts;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        rendererName_ = info.name;
-        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || rendererName_ == "software";
+        facts.sdlName = info.name;
+        facts.sdlSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    facts.glRenderer = RendererChoice::CurrentGlRenderer();
+    rendererName_ = facts.sdlName + (facts.glRenderer.empty() ? "" : " on " + facts.glRenderer);
+    software_ = RendererChoice::Choose(facts, RendererChoice::OverrideFromEnvironment()) == DrawPath::Software;
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    // Without a GPU the frame is drawn exactly as headless, into our own
-    // surface (the fast paths that write the screen's pixels themselves need
-    // it), and only uploaded to the window at Present.
+    // Without a GPU (SDL's software renderer, or OpenGL on a CPU rasteriser)
+    // the frame is drawn exactly as headless, into our own surface (the fast
+    // paths that write the screen's pixels themselves need it), and only
+    // uploaded to the window at Present.
     if (software_) {
-        presenter_ = renderer_;
+        presenter_ = facts.sdlSoftware ? renderer_ : SoftwarePresenter(renderer_, rflags);
         renderer_ = nullptr;
-        if (!InitScreenSurface()) return false;
+        if (!presenter_ || !InitScreenSurface()) return false;
+        SDL_RendererInfo shown;
+        rendererName_ = std::string("software, shown by ") + (SDL_GetRendererInfo(presenter_, &shown) == 0 ? shown.name : "?");
+        if (!facts.sdlSoftware) rendererName_ += " (offered: " + facts.sdlName + " on " + facts.glRenderer + ")";
     }
     SDL_Renderer* owner = presenter_ ? presenter_ : renderer_;
     screenTexture_ = SDL_CreateTexture(owner, SDL_PIXELFORMAT_ARGB8888,
@@ -496,7 +531,7 @@ bool RenderBackend::InitWindow(const WindowOptions& o) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ApplyTarget();
     Clear(Color::black());
-    Debug::Log("Renderer: " + rendererName_ + (presenter_ ? " (into our own screen, uploaded to the window)" : ""));
+    Debug::Log("Renderer: " + rendererName_);
     return true;
 }
 
