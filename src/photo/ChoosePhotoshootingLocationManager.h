@@ -1,8 +1,9 @@
 #pragma once
 // The small screen before the photo shoot: one big preview of a location,
 // previous and next, the price and the choose button. Choosing pays the
-// location's price every time (locations are never unlocked for good),
-// keeps the picture in the shared state and opens the photo shoot.
+// location's price on every visit (locations are never unlocked for good),
+// keeps the picture in the shared state and opens the photo shoot; further
+// taps while the shoot loads pay nothing.
 //
 // The browsing position may become negative: the remainder keeps the sign
 // of the dividend and the location shown is the one at |index|, so
@@ -46,4 +47,8 @@ private:
     void Browse(int step);
     void Show(int position, const std::string& label);
     int Shown() const { return index < 0 ? -index : index; }
+
+    // Set once a location is paid for: the transition to the shoot takes a
+    // while, and taps on choose during it must not pay again.
+    bool chosen_ = false;
 };
