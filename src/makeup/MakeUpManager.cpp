@@ -385,7 +385,7 @@ void MakeUpManager::BuildList(MakeUpCategory category) {
         const bool coins = entry.Locked && entry.lockType == LockType::Coins;
         Show(choice, "LockedVideo", entry.Locked && entry.lockType == LockType::Video);
         Show(choice, "LockedCoins", coins);
-        if (coins && category != C::Blushes)
+        if (coins)
             SceneObjects::ComponentOf<Text>(SceneObjects::Under(choice, "LockedCoins/Text"))
                 ->SetText(std::to_string(entry.price));
         Ref<GameObject> ref(choice);

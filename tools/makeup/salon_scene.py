@@ -94,15 +94,9 @@ def button(calls, interactable=True, transition="Scale"):
 SLOT = 130
 
 
-def lock_marks(with_price=True):
-    if with_price:
-        coins = obj("LockedCoins", rect(size=(SLOT, SLOT)), [image("art/ui/LockedCoins.svg", False)],
-                    [obj("Text", rect((15, -37), (64, 32)), [text("0", 22, INK, best=12)])], active=False)
-    else:
-        # No price is written on these: a veil-less padlock keeps the slot tidy.
-        coins = obj("LockedCoins", rect(size=(SLOT, SLOT)), None,
-                    [obj("Padlock", rect((0, 0), (48, 52)), [image("art/ui/lock_padlock.svg", False)]),
-                     obj("Text", rect((15, -37), (64, 32)), [text("", 22, INK)])], active=False)
+def lock_marks():
+    coins = obj("LockedCoins", rect(size=(SLOT, SLOT)), [image("art/ui/LockedCoins.svg", False)],
+                [obj("Text", rect((15, -37), (64, 32)), [text("0", 22, INK, best=12)])], active=False)
     video = obj("LockedVideo", rect(size=(SLOT, SLOT)), [image("art/ui/LockedVideo.svg", False)], active=False)
     return [video, coins]
 
@@ -160,7 +154,7 @@ def templates():
     t.append(choice("BlushChoice", lambda p: [
         case("blush"), selected(), tint("blush"),
         tool("Brush", "tool_blush_brush", (170, 170), (-51, 51), 0.5, (26, 24), p,
-             [("Color", "tool_blush_brush_color")])] + lock_marks(with_price=False)))
+             [("Color", "tool_blush_brush_color")])] + lock_marks()))
     t.append(choice("EyeLinerChoice", lambda p: [
         picture("Icon", "art/makeup/eyeliner_icon_tint.svg", (-18, -14), (84, 84)), selected(),
         tool("Brush", "tool_eyeliner", (150, 150), (-63, 63), 0.55, (24, 22), p,
@@ -264,7 +258,11 @@ def top_bar():
               [image("art/ui/btn_next.svg"),
                button([call(MANAGER, "NextClicked"), call(MENU, "Play_ButtonClick"),
                        call(MENU, "LoadSceneWithComingTransition", "HairSalon")])])
-    return obj("TopBar", stretch(), None, [home, coin, photo, nxt])
+    # The stylist, as in the other salons: the menu checks the coins and
+    # opens her scene, which leads back here.
+    stylist = obj("StylistButton", rect((-56, -172), (84, 88), (1, 1)),
+                  [image("art/ui/btn_stylist.svg"), button([call(MENU, "HireStylist")])])
+    return obj("TopBar", stretch(), None, [home, coin, photo, nxt, stylist])
 
 
 HINTS = [
