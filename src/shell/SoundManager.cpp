@@ -30,11 +30,24 @@ void SoundManager::Reflect(Fields& f) {
     f.Field("failSound", failSound);
 }
 
+void SoundManager::Awake() { ApplyStoredSwitches(); }
+
 void SoundManager::Start() {
     GameObject::DontDestroyOnLoad(gameObject());
+    // Again for sources added after the manager woke.
+    ApplyStoredSwitches();
+    Application::sleepTimeout = -1;  // the screen never dims while the game runs
+}
+
+void SoundManager::ApplyStoredSwitches() {
     LoadSwitches();
     if (soundOn == 0) MuteAllSounds();
-    Application::sleepTimeout = -1;  // the screen never dims while the game runs
+    // The music is set to play when it is loaded; with music switched off
+    // it must not start (switching music on plays it).
+    if (musicOn == 0 && idleSound) {
+        idleSound->playOnAwake = false;
+        idleSound->Stop();
+    }
 }
 
 void SoundManager::LoadSwitches() {

@@ -26,6 +26,9 @@ public:
     platform::Ref<platform::AudioSource> cameraChangeButtonClick, cameraShot, coinsSound, failSound;
 
     void Reflect(platform::Fields& f) override;
+    // The stored switches, applied before the sources (the manager's
+    // children) wake: they hold from the first frame.
+    void Awake() override;
     void Start() override;
 
     void MuteAllSounds();
@@ -54,6 +57,7 @@ public:
     static void ResetState();
 
 private:
+    void ApplyStoredSwitches();
     void SetMuteOfChildren(bool mute);
     static void PlayEffect(platform::AudioSource* source);
 

@@ -20,11 +20,11 @@ Graphic* SoundSettings::MusicOffMark() {
 
 void SoundSettings::InitialiseSoundSettings() {
     SoundManager::LoadSwitches();
-    if (SoundManager::soundOn == 0) {
-        SoundMark()->SetEnabled(false);
+    // Both marks show the stored switches, whatever the scene drew them as.
+    SoundMark()->SetEnabled(SoundManager::soundOn == 1);
+    MusicOffMark()->SetEnabled(SoundManager::musicOn == 0);
+    if (SoundManager::soundOn == 0)
         if (SoundManager* sound = SoundManager::Instance()) sound->MuteAllSounds();
-    }
-    // The music mark keeps its scene state here.
 }
 
 void SoundSettings::SoundOnOff() {

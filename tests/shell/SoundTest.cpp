@@ -199,9 +199,83 @@ TEST_F(SoundTest, APanelOpenedWithSoundStoredOffShowsItAndMutes) {
     PlayerPrefs::SetInt("MusicOn", 0);
     Panel panel = MakePanel();
     EXPECT_FALSE(panel.soundMark->enabled());
-    EXPECT_TRUE(panel.musicOffMark->enabled());  // as the scene has it: not refreshed here
+    EXPECT_TRUE(panel.musicOffMark->enabled());
     EXPECT_EQ(SoundManager::musicOn, 0);
     for (bool m : ChildMutes(*sound)) EXPECT_TRUE(m);
+}
+
+// The panel shows the stored switches whatever the scene drew its marks as.
+TEST_F(SoundTest, APanelShowsTheStoredSwitchesOverTheScenesMarks) {
+    const struct {
+        int soundOn, musicOn;
+        bool soundMarkDrawn, musicOffMarkDrawn;
+    } cases[] = {{1, 1, false, true}, {1, 0, false, false}, {0, 1, true, true}, {0, 0, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sound " + std::to_string(c.soundOn) + ", music " + std::to_string(c.musicOn));
+        TearDown();
+        SetUp();
+        MakeSoundManager();
+        PlayerPrefs::SetInt("SoundOn", c.soundOn);
+        PlayerPrefs::SetInt("MusicOn", c.musicOn);
+        auto* canvas = GameObject::Create("Canvas");
+        auto* panel = GameObject::Create("Settings");
+        panel->transform()->SetParent(canvas->transform(), false);
+        panel->SetActive(false);  // a pop-up: its start comes when it first opens
+        auto* soundMark = GameObject::Create("SoundOn");
+        soundMark->transform()->SetParent(panel->transform(), false);
+        auto* musicOffMark = GameObject::Create("MusicOnOff");
+        musicOffMark->transform()->SetParent(canvas->transform(), false);
+        auto* soundImage = soundMark->AddComponent<Image>();
+        auto* musicOffImage = musicOffMark->AddComponent<Image>();
+        soundImage->SetEnabled(c.soundMarkDrawn);
+        musicOffImage->SetEnabled(c.musicOffMarkDrawn);
+        SoundSettings* settings = panel->AddComponent<SoundSettings>();
+        panel->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(soundImage->enabled(), c.soundOn == 1);
+        EXPECT_EQ(musicOffImage->enabled(), c.musicOn == 0);
+        // The first press of a switch turns it the other way from what is shown.
+        settings->MusicOnOff();
+        EXPECT_EQ(SoundManager::musicOn, 1 - c.musicOn);
+        EXPECT_EQ(musicOffImage->enabled(), c.musicOn == 1);
+    }
+}
+
+// A loaded manager applies the stored switches before its sources wake: the
+// music set to play when loaded never starts with music off, and with sound
+// off it starts muted.
+TEST_F(SoundTest, StoredSwitchesHoldFromTheFirstFrame) {
+    const struct {
+        int soundOn, musicOn;
+        int musicPlays;
+        bool muted;
+    } cases[] = {{1, 1, 1, false}, {1, 0, 0, false}, {0, 1, 1, true}, {0, 0, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sound " + std::to_string(c.soundOn) + ", music " + std::to_string(c.musicOn));
+        TearDown();
+        SetUp();
+        PlayerPrefs::SetInt("SoundOn", c.soundOn);
+        PlayerPrefs::SetInt("MusicOn", c.musicOn);
+        SceneManager::AddToBuild("Loader", [](Scene&) {
+            auto* go = GameObject::Create("SoundManager");
+            auto* music = GameObject::Create("idleSound");
+            music->transform()->SetParent(go->transform(), false);
+            auto* source = music->AddComponent<AudioSource>();
+            source->clip = AudioClip::CreateSilent("idleSound", 1.0f);
+            source->loop = true;
+            source->playOnAwake = true;
+            go->AddComponent<SoundManager>()->idleSound = source;
+        });
+        AudioDevice::ClearPlays();
+        SceneManager::LoadSceneNow("Loader");
+        ASSERT_EQ(AudioDevice::Plays().size(), static_cast<size_t>(c.musicPlays));
+        if (c.musicPlays) EXPECT_EQ(AudioDevice::Plays()[0].muted, c.muted);
+        SoundManager* sound = SoundManager::Instance();
+        EXPECT_EQ(sound->idleSound->isPlaying(), c.musicOn == 1);
+        Frames(2);
+        EXPECT_EQ(sound->idleSound->isPlaying(), c.musicOn == 1);
+        EXPECT_EQ(sound->idleSound->mute, c.soundOn == 0);
+    }
 }
 
 TEST_F(SoundTest, TheManagerIsFoundInTheLoadedScenesAndSurvivesSceneChanges) {

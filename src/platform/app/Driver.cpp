@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/FieldDump.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -411,6 +412,11 @@ void Driver::Get(Words& w, Json::Value& answer) {
         }
     }
     answer["components"] = std::move(types);
+    // What a source plays is not a field: whether it plays now, and how often it started.
+    if (auto* source = go->GetComponent<AudioSource>()) {
+        answer["playing"] = source->isPlaying();
+        answer["playCount"] = source->playCount;
+    }
     if (component && !foundComponent) throw CommandError(Quote(path) + " has no " + *component + " component");
     if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
         answer["rect"] = RectJson(rt->ScreenRect());
