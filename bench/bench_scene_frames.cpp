@@ -153,6 +153,12 @@ std::vector<Moment> Moments() {
                        TapWait("Canvas/HomeScene/RateUs", 0.6),
                        TapWait("Canvas/PopUps/PopUpRate/AnimationHolder/Body/ButtonClose", 0.4),
                        {"tap Canvas/HomeScene/MakeUpButton", "!until MakeUpSalon"}})});
+    m.push_back({"home-chick", "HomeScene",
+                 "the living chick at home: swaying and blinking by itself for four seconds, then two taps, "
+                 "each a hop with its eyes shut",
+                 {"prefs set PlayerName string Ann", "prefs set DailyRewardClaimed string 2999-12-31 23:59:59",
+                  "!until HomeScene", "wait 1"},
+                 {"wait 4", "!shot home_chick", "tap HomeChick", "wait 1", "tap HomeChick", "wait 2"}});
     {
         Lines timed = {"wait 1"};
         for (const char* c : {"EyeShadowCategory", "LipstickCategory", "BlushesCategory", "EyeLinerCategory",

@@ -4,6 +4,7 @@
 #include "dressup/DressUpManager.h"
 #include "dressup/HairSalonManager.h"
 #include "dressup/LikeDislikeManager.h"
+#include "dressup/LivingChick.h"
 #include "dressup/SceneStartCalls.h"
 #include "dressup/StylistManager.h"
 #include "platform/core/Registry.h"
@@ -51,6 +52,8 @@ void RegisterHairAndStylist() {
 void RegisterDressUpTypes() {
     Registry::RegisterComponent<BodyUnderlay>("BodyUnderlay");
     Registry::RegisterComponent<SceneStartCalls>("SceneStartCalls");
+    Registry::RegisterComponent<LivingChick>("LivingChick");
+    Registry::RegisterMethod("LivingChick", "Hop", &LivingChick::Hop);
     RegisterDressUpSalon();
     RegisterHairAndStylist();
 }

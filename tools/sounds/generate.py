@@ -481,6 +481,15 @@ def unlock_success(b):
         bell(b, 0.26, note_freq(name), 0.4, tau=0.3, dur=0.74)
 
 
+@sfx("chickPeep", 0.34)
+def chick_peep(b):
+    # The home chick's happy "peep-peep" when tapped: two quick upward chirps.
+    tone(b, 0.0, 0.12, 1250, 0.8, attack=0.004, tau=0.05, glide=(2100, 0.07),
+         partials=((1, 1.0, 0.0), (2, 0.15, 20.0)))
+    tone(b, 0.15, 0.17, 1400, 0.9, attack=0.004, tau=0.07, glide=(2500, 0.09),
+         partials=((1, 1.0, 0.0), (2, 0.15, 20.0)), vibrato=(14, 0.015))
+
+
 @sfx("giftOpen", 1.2)
 def gift_open(b):
     # Paper rustle, a cork-like pop, then rising sparkles.

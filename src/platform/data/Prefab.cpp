@@ -44,7 +44,9 @@ std::vector<std::string> Prefab::Files(std::string_view folder) {
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
-            files.push_back(std::filesystem::relative(it->path(), root, ec).generic_string());
+            // Named by its place in the folder: a linked file (a test build sharing
+            // the game's prefab) resolved to its target would lie outside the root.
+            files.push_back(it->path().lexically_relative(root).generic_string());
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "platform/core/Debug.h"
+#include "platform/data/Prefab.h"
 #include "platform/data/Resources.h"
 
 using platform::Debug;
@@ -61,3 +64,16 @@ TEST_F(ResourcesTest, TheDefaultRootIsTheSourceAssetsWhenNoneIsInstalled) {
 }
 
 }  // namespace
+
+// A build's prefab folder may link a file of another build (a test build
+// sharing the game's chick): it is listed under its own name in the folder,
+// so that loading it stays inside the assets root.
+TEST_F(ResourcesTest, APrefabLinkedFromElsewhereIsListedByItsPlaceInTheFolder) {
+    TempFolder elsewhere;
+    WriteFile(elsewhere / "Shared.json", "{\"name\": \"Shared\"}");
+    std::filesystem::create_directories(assets_ / "prefabs");
+    WriteFile(assets_ / "prefabs/Own.json", "{\"name\": \"Own\"}");
+    std::filesystem::create_symlink(elsewhere / "Shared.json", assets_ / "prefabs/Shared.json");
+    EXPECT_EQ(platform::Prefab::Files("prefabs"), (std::vector<std::string>{"prefabs/Own.json", "prefabs/Shared.json"}));
+    EXPECT_TRUE(Resources::LoadAssetText("prefabs/Shared.json").has_value());
+}
