@@ -366,10 +366,14 @@ void PhotoShootingManager::UnlockFilter4() {
     Menu().ShowPopUpDialog("使用特权?", "观看视频以使用此功能",
                            [self] {
                                UnlockFlow::WatchVideo([self](bool watched) {
-                                   PhotoShootingManager* m = self.get();
-                                   if (!watched || !m) return;
-                                   m->ShowFilter(4);
-                                   ChildOf(m->FilterPreview(3), 1)->SetActive(false);
+                                   if (!watched) return;
+                                   // The video may end after the shoot was left: the
+                                   // unlock is the player's all the same, only
+                                   // showing it needs the scene.
+                                   if (PhotoShootingManager* m = self.get()) {
+                                       m->ShowFilter(4);
+                                       ChildOf(m->FilterPreview(3), 1)->SetActive(false);
+                                   }
                                    PlayerPrefs::SetString(kFilter4Key, "AAAAAAAAA");
                                    Debug::Log("SETOVO SAM FILTER4 string");
                                    PlayerPrefs::Save();
