@@ -173,7 +173,7 @@ const std::map<std::string, std::pair<Driver::Handler, const char*>, std::less<>
         {"move", {&Driver::Move, "move X Y"}},
         {"release", {&Driver::Release, "release X Y"}},
         {"drag", {&Driver::Drag, "drag PATH X Y [STEPS]"}},
-        {"key", {&Driver::Key, "key back"}},
+        {"key", {&Driver::Key, "key back|enter"}},
         {"type", {&Driver::Type, "type TEXT"}},
         {"get", {&Driver::Get, "get PATH [COMPONENT]"}},
         {"tree", {&Driver::Tree, "tree [PATH] [DEPTH]"}},
@@ -360,8 +360,11 @@ void Driver::Drag(Words& w, Json::Value& answer) {
 void Driver::Key(Words& w, Json::Value& answer) {
     std::string key = w.Next("key name");
     w.End();
-    if (key != "back") throw CommandError("unknown key " + Quote(key) + " (the driver knows \"back\")");
-    Input::KeyDown(KeyCode::Escape);
+    // Enter reaches the focused text field as the window's Enter and keypad
+    // Enter do: at once, before the frame.
+    if (key == "back") Input::KeyDown(KeyCode::Escape);
+    else if (key == "enter") EventSystem::Submit();
+    else throw CommandError("unknown key " + Quote(key) + " (the driver knows \"back\" and \"enter\")");
     Frames(1);
     TimeAnswer(answer);
 }

@@ -18,6 +18,7 @@ void InputField::Reflect(Fields& f) {
     f.Field("characterLimit", characterLimit);
     f.Field("onValueChanged", onValueChanged);
     f.Field("onEndEdit", onEndEdit);
+    f.Field("onSubmit", onSubmit);
 }
 
 void InputField::Start() { Refresh(); }
@@ -61,6 +62,13 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::Submit() {
+    if (!focused_) return;
+    // The label shows the plain text again before a confirm reads it.
+    DeactivateInputField();
+    onSubmit.Invoke();
+}
 
 void InputField::InsertText(std::string_view utf8) {
     if (!focused_) return;

@@ -4,8 +4,10 @@
 // SetComposition, Backspace, Submit) edits `text`, which shows in
 // `textComponent` (the placeholder shows while the field is empty). Every
 // change runs `onValueChanged`; losing focus (Submit, a press elsewhere)
-// runs `onEndEdit`. `characterLimit` counts characters, not bytes; 0 is
-// no limit.
+// runs `onEndEdit`. Enter (Submit) ends the edit and then runs `onSubmit`,
+// so a form can confirm from the keyboard as its button would (a scene binds
+// it to the button's Press, which keeps the button's own rule of when it is
+// usable). `characterLimit` counts characters, not bytes; 0 is no limit.
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,7 @@ public:
     int characterLimit = 0;
     SceneEvent onValueChanged;
     SceneEvent onEndEdit;
+    SceneEvent onSubmit;
 
     void Reflect(Fields& f) override;
     void Start() override;
@@ -47,7 +50,9 @@ public:
     // The IME's uncommitted text, shown after the text until committed.
     void SetComposition(std::string_view utf8);
     const std::string& composition() const { return composition_; }
-    void Submit() { DeactivateInputField(); }
+    // Enter: ends the edit (onEndEdit), then runs onSubmit. Does nothing
+    // unless the field has the focus.
+    void Submit();
 
     // What the text label shows now (text, composition and the caret).
     std::string DisplayText() const;

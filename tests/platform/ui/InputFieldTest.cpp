@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -85,6 +88,23 @@ TEST_F(InputFieldTest, PressingElsewhereOrSubmittingEndsTheEdit) {
     field->interactable = false;
     Tap(At(0, 0));
     EXPECT_FALSE(field->isFocused());
+}
+
+// Enter confirms: the edit ends first (the label holds the plain text), then
+// onSubmit runs; a field without the focus ignores Enter.
+TEST_F(InputFieldTest, EnterEndsTheEditAndThenSubmits) {
+    std::vector<std::string> order;
+    field->onEndEdit.AddListener([&] { order.push_back("end"); });
+    field->onSubmit.AddListener([&] { order.push_back("submit " + label->text + (label->caretVisible ? "|" : "")); });
+    EventSystem::Submit();
+    EXPECT_TRUE(order.empty());
+    Tap(At(0, 0));
+    EventSystem::TypeText("Mia");
+    EventSystem::Submit();
+    EXPECT_EQ(order, (std::vector<std::string>{"end", "submit Mia"}));
+    EXPECT_FALSE(field->isFocused());
+    EventSystem::Submit();
+    EXPECT_EQ(order.size(), 2u);
 }
 
 }  // namespace
