@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/app/App.h"
+#include "platform/app/WindowFitter.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
@@ -47,8 +48,15 @@ void SyncTextInput() {
     }
 }
 
+WindowFitter& Fitter() {
+    static WindowFitter fitter;
+    return fitter;
+}
+
 // Returns false when the window was closed.
 bool PumpEvents(RenderBackend& backend) {
+    // After a full-screen toggle: the layout follows the window's real size.
+    Fitter().Check(backend.window());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -78,7 +86,7 @@ bool PumpEvents(RenderBackend& backend) {
                         break;
                     case SDLK_F11:
                         if (!e.key.repeat) {
-                            backend.ToggleFullscreen();
+                            Fitter().Toggle(backend.window());
                             Input::KeyDown(KeyCode::F11);
                         }
                         break;

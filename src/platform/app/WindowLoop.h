@@ -1,7 +1,8 @@
 #pragma once
 // The window build's frame loop: SDL events become the engine's input
 // (mouse as touch, Escape and the mouse's back button as the back key, F11
-// full screen, text entry for the focused field), focus loss pauses the
+// full screen through WindowFitter, text entry for the focused field, Enter
+// and keypad Enter submitting it), focus loss pauses the
 // sound and the game, and each frame runs on real time (a frame's delta
 // capped at 0.1 s) and is shown letterboxed.
 namespace platform {

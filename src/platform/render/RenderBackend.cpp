@@ -604,12 +604,6 @@ void RenderBackend::ShowScreenTexture(SDL_Renderer* windowRenderer) {
     SDL_RenderPresent(windowRenderer);
 }
 
-void RenderBackend::ToggleFullscreen() {
-    if (!window_) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void RenderBackend::EnsureScreenCurrent() {
     if (!screenStale_ || providing_ || !screenProvider_) return;
     providing_ = true;

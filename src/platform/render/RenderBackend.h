@@ -101,7 +101,6 @@ public:
     void BeginFrame();
     // Window: shows the screen picture letterboxed. Headless: nothing.
     void Present();
-    void ToggleFullscreen();
     // A window position (SDL's logical coordinates, top left origin) to
     // screen coordinates (origin bottom left).
     static Vector2 LogicalToScreen(float x, float y) { return {x, kScreenHeight - y}; }
