@@ -1,12 +1,19 @@
 // Scene loading and start-up, on the game's own build (assets/build.json):
-//   LoadScene/<Name>/cold   parse + build + every picture rasterised (first visit)
+//   LoadScene/<Name>/first  parse + build + every picture rasterised and decoded (the first visit
+//                           after installing: the picture cache on disk empty, then filled)
+//   LoadScene/<Name>/cold   parse + build + every picture from the picture cache on disk (a first
+//                           visit in a later run)
 //   LoadScene/<Name>/warm   build again with parsed files and pictures cached (a later visit)
 //   CheckScene/<Name>       the start-up check of one scene (parse once, then dry run)
 //   Startup/ToFirstFrame    build list, check of every scene and prefab, first frame
-// Headless renderer, in-memory preferences, scripted host; nothing is drawn.
+// Headless renderer, in-memory preferences, scripted host; nothing is drawn. The picture cache
+// lives in a folder of its own under /tmp for the run.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,12 +27,17 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptedHost.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 
 using namespace platform;
 
 namespace {
+
+std::filesystem::path PictureFolder() {
+    return std::filesystem::temp_directory_path() / ("bench_scenes_pictures_" + std::to_string(getpid()));
+}
 
 void Prepare() {
     static bool done = false;
@@ -40,6 +52,7 @@ void Prepare() {
     HostBridge::SetBackend(std::make_unique<ScriptedHost>());
     App::AddRegistration(RegisterGameTypes);
     App::RegisterAllTypes();
+    PictureCache::Shared().SetFolder(PictureFolder());
 }
 
 std::vector<std::string> RegisterBuild() {
@@ -47,17 +60,27 @@ std::vector<std::string> RegisterBuild() {
     return SceneLoader::RegisterBuild().scenes;
 }
 
-void LoadCold(benchmark::State& state, std::string name) {
+// A load with every asset cache of the process empty; `firstEver` empties
+// the picture cache on disk too, else it is filled by an untimed load first.
+void Load(benchmark::State& state, const std::string& name, bool firstEver) {
     RegisterBuild();
+    if (!firstEver) {
+        SceneLoader::ClearCache();
+        SceneManager::LoadSceneNow(name);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         World::Reset();
         SceneLoader::ClearCache();
+        if (firstEver) std::filesystem::remove_all(PictureFolder());
         state.ResumeTiming();
         SceneManager::LoadSceneNow(name);
     }
     World::Reset();
 }
+
+void LoadFirst(benchmark::State& state, std::string name) { Load(state, name, true); }
+void LoadCold(benchmark::State& state, std::string name) { Load(state, name, false); }
 
 void LoadWarm(benchmark::State& state, std::string name) {
     RegisterBuild();
@@ -96,6 +119,8 @@ void StartupToFirstFrame(benchmark::State& state) {
 int main(int argc, char** argv) {
     Prepare();
     for (const auto& name : RegisterBuild()) {
+        benchmark::RegisterBenchmark(("LoadScene/" + name + "/first").c_str(), LoadFirst, name)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LoadScene/" + name + "/cold").c_str(), LoadCold, name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LoadScene/" + name + "/warm").c_str(), LoadWarm, name)
@@ -106,5 +131,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(PictureFolder());
     return 0;
 }

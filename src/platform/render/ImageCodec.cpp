@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/Debug.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/SdlPixels.h"
 
 namespace platform {
@@ -56,37 +57,6 @@ SurfacePtr SurfaceFromTexture(const Texture2D& texture) {
 }  // namespace sdl
 
 namespace {
-
-// An SDL_RWops that appends whatever is written to a byte vector.
-struct VectorWriter {
-    static size_t Write(SDL_RWops* ctx, const void* ptr, size_t size, size_t num) {
-        auto* out = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
-        auto* pos = static_cast<size_t*>(ctx->hidden.unknown.data2);
-        size_t n = size * num;
-        if (*pos + n > out->size()) out->resize(*pos + n);
-        std::memcpy(out->data() + *pos, ptr, n);
-        *pos += n;
-        return num;
-    }
-    static Sint64 Seek(SDL_RWops* ctx, Sint64 offset, int whence) {
-        auto* out = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
-        auto* pos = static_cast<size_t*>(ctx->hidden.unknown.data2);
-        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(*pos)
-                                                                        : static_cast<Sint64>(out->size());
-        Sint64 p = base + offset;
-        if (p < 0) return -1;
-        *pos = static_cast<size_t>(p);
-        return p;
-    }
-    static Sint64 Size(SDL_RWops* ctx) {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
-    }
-    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-    static int Close(SDL_RWops* ctx) {
-        SDL_FreeRW(ctx);
-        return 0;
-    }
-};
 
 // Parses "12", "12.5px", "12pt" (points count as pixels here) to a size.
 int ParseLength(std::string_view s) {
@@ -231,25 +201,9 @@ std::shared_ptr<Texture2D> ImageCodec::RasterizeSVG(const uint8_t* data, size_t 
     return sdl::TextureFromSurface(s.get(), TextureFormat::RGBA32);
 }
 
-std::vector<uint8_t> ImageCodec::EncodePNG(const Texture2D& texture) {
-    std::vector<uint8_t> out;
-    if (texture.width() == 0 || texture.height() == 0) return out;
-    auto s = sdl::SurfaceFromTexture(texture);
-    if (!s) return out;
-    size_t pos = 0;
-    SDL_RWops* rw = SDL_AllocRW();
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = VectorWriter::Size;
-    rw->seek = VectorWriter::Seek;
-    rw->read = VectorWriter::Read;
-    rw->write = VectorWriter::Write;
-    rw->close = VectorWriter::Close;
-    rw->hidden.unknown.data1 = &out;
-    rw->hidden.unknown.data2 = &pos;
-    if (IMG_SavePNG_RW(s.get(), rw, 1) != 0) {
-        Debug::LogWarning(std::string("PNG encoding failed: ") + SDL_GetError());
-        out.clear();
-    }
+std::vector<uint8_t> ImageCodec::EncodePNG(const Texture2D& texture, int level) {
+    auto out = PngEncoder::Encode(texture, level);
+    if (out.empty() && texture.width() > 0 && texture.height() > 0) Debug::LogWarning("PNG encoding failed");
     return out;
 }
 

@@ -25,7 +25,8 @@ public:
     // The natural size of an SVG (its width/height or viewBox); {0, 0} if unknown.
     static std::pair<int, int> SvgNaturalSize(const uint8_t* data, size_t size);
 
-    static std::vector<uint8_t> EncodePNG(const Texture2D& texture);
+    // `level` is zlib's, 1 (fastest) to 9; screenshots take the fastest.
+    static std::vector<uint8_t> EncodePNG(const Texture2D& texture, int level = 6);
 
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
     static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -9,6 +9,8 @@
 
 #include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/render/Resample.h"
 #include "platform/render/SurfaceBlend.h"
@@ -887,7 +889,7 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
         // size (sharper than resampling); anything else is resampled.
         std::shared_ptr<Texture2D> vector;
         if (t.vectorSource && t.vectorVersion == t.version() && source == RectInt{0, 0, t.width(), t.height()})
-            vector = ImageCodec::RasterizeSVG(t.vectorSource->data(), t.vectorSource->size(), dw, dh);
+            vector = PictureCache::Shared().RasterizeSVG(t.vectorSource->data(), t.vectorSource->size(), dw, dh);
         Texture2D small;
         if (vector && vector->width() == dw && vector->height() == dh) small = *vector;
         else if (source.width == dw && source.height == dh) small = Crop(t, source);
@@ -1358,7 +1360,8 @@ bool RenderBackend::SaveScreenshot(const std::string& pngPath) {
     SetTarget(nullptr);
     auto shot = Capture();
     SetTarget(keep);
-    auto png = shot->EncodeToPNG();
+    // Screenshots are read by tools and tests, not kept: the fastest level.
+    auto png = ImageCodec::EncodePNG(*shot, PngEncoder::kFastest);
     if (png.empty() || !ImageCodec::WriteFile(pngPath, png)) {
         Debug::LogError("Cannot write the screenshot " + pngPath);
         return false;

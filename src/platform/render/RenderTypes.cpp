@@ -13,6 +13,7 @@
 #include "platform/render/FlattenWhenTurned.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Material.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
@@ -123,13 +124,13 @@ std::shared_ptr<Texture2D> LoadTextureAsset(const std::string& path, int width, 
     if (!ReadAsset(path, bytes)) return nullptr;
     std::shared_ptr<Texture2D> t;
     if (IsSvg(path)) {
-        t = ImageCodec::RasterizeSVG(bytes.data(), bytes.size(), width, height);
+        t = PictureCache::Shared().RasterizeSVG(bytes.data(), bytes.size(), width, height);
         if (t) {
             t->vectorSource = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
             t->vectorVersion = t->version();
         }
     } else {
-        t = ImageCodec::Decode(bytes.data(), bytes.size());
+        t = PictureCache::Shared().Decode(bytes.data(), bytes.size());
     }
     if (!t) {
         Debug::LogError("The picture " + path + " could not be read");
