@@ -42,7 +42,9 @@ Vector3 Sticker::PointerWorld(const PointerEventData& eventData) {
 }
 
 void Sticker::OnBeginDrag(PointerEventData& eventData) {
-    GameObject* hit = eventData.pointerCurrentRaycast.gameObject.get();
+    // What was grabbed is what the pointer went down on: by the time a drag
+    // begins, a quick one has left the small handle (or the sticker) behind.
+    GameObject* hit = eventData.pointerPressRaycast.gameObject.get();
     startedDraggingOn = hit ? hit->name : std::string();
     StopFade();
     ShowRectAndButtons();

@@ -132,7 +132,7 @@ TEST_F(StickerTest, FrameFadesInTwentyStepsAndAGrabStopsTheFade) {
     EXPECT_NEAR(ChildAlpha(0), 0.5f, 0.06f);
     EXPECT_NEAR(handle->transform()->GetChild(0)->gameObject()->GetComponent<Image>()->color.a, ChildAlpha(0), 1e-6f);
     // Grabbed again within the second: opaque at once, the fade stopped.
-    e.pointerCurrentRaycast.gameObject = sticker->gameObject();
+    e.pointerPressRaycast.gameObject = sticker->gameObject();
     sticker->OnBeginDrag(e);
     EXPECT_FALSE(sticker->isFading());
     EXPECT_EQ(ChildAlpha(2), 1.0f);
@@ -145,15 +145,20 @@ TEST_F(StickerTest, FrameFadesInTwentyStepsAndAGrabStopsTheFade) {
 
 TEST_F(StickerTest, DragMovesOnlyWhenItBeganOnThePictureOrTheHandle) {
     const Vector3 start = Centre();
+    // What was grabbed is the press hit; the object under the pointer when
+    // the drag begins (a quick drag is past it by then) does not count.
+    GameObject* deleteButton = sticker->transform()->GetChild(2)->gameObject();
     PointerEventData e;
     e.position = {288 + 20, 512 + 20};
-    e.pointerCurrentRaycast.gameObject = sticker->transform()->GetChild(2)->gameObject();  // "Delete"
+    e.pointerPressRaycast.gameObject = deleteButton;
+    e.pointerCurrentRaycast.gameObject = sticker->gameObject();
     sticker->OnBeginDrag(e);
     sticker->OnDrag(e);
     EXPECT_EQ(Centre(), start);
     EXPECT_EQ(sticker->transform()->localScale.x, 1.0f);
     sticker->OnEndDrag(e);
-    e.pointerCurrentRaycast.gameObject = sticker->gameObject();  // "Sticker"
+    e.pointerPressRaycast.gameObject = sticker->gameObject();  // "Sticker"
+    e.pointerCurrentRaycast.gameObject = deleteButton;
     sticker->OnBeginDrag(e);
     sticker->OnDrag(e);
     const Vector3 expected = camera->ScreenToWorldPoint({e.position.x, e.position.y, 0});

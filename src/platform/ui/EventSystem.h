@@ -20,7 +20,10 @@
 //   point begins a drag: the pressed object (if it is not the drag handler)
 //   gets its pointer up at once, and the drag handler gets OnBeginDrag with
 //   pointerCurrentRaycast set to the object under the pointer then, OnDrag
-//   on every move, OnEndDrag on release.
+//   on every move, OnEndDrag on release. What the drag grabbed is the press
+//   hit (pointerPressRaycast, rawPointerPress): a quick drag crosses the
+//   threshold far from it, so the object under the pointer at begin may be
+//   anything.
 // - A scene may hold an EventSystem object to set the threshold; routing
 //   works without one.
 #include <functional>

@@ -28,9 +28,10 @@ struct PointerEventData {
     Ref<GameObject> rawPointerPress;  // the raycast hit at press time
     Ref<GameObject> pointerClick;     // the click handler chosen at press time
     Ref<GameObject> pointerDrag;      // the drag handler chosen at press time
+    // The hit where the pointer went down: what a drag grabbed.
     RaycastResult pointerPressRaycast;
     // Updated with every event; during OnBeginDrag it is the object under the
-    // pointer when the drag began.
+    // pointer when the drag began (past the threshold, not where it was pressed).
     RaycastResult pointerCurrentRaycast;
 
     bool dragging = false;

@@ -25,7 +25,7 @@ public:
     CS_COMPONENT(Recorder)
     std::vector<std::string> events;
     std::string underPointerAtBegin;
-    std::string pressed;
+    std::string pressed, pressHitAtBegin;
     Vector2 lastPosition{}, lastDelta{}, pressPosition{};
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
     void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
@@ -34,6 +34,7 @@ public:
         events.push_back("begin");
         underPointerAtBegin = e.pointerCurrentRaycast.gameObject ? e.pointerCurrentRaycast.gameObject->name : "";
         pressed = e.rawPointerPress ? e.rawPointerPress->name : "";
+        pressHitAtBegin = e.pointerPressRaycast.gameObject ? e.pointerPressRaycast.gameObject->name : "";
         pressPosition = e.pressPosition;
     }
     void OnDrag(PointerEventData& e) override {
@@ -160,9 +161,25 @@ TEST_F(PointerRoutingTest, ADragBeyondTheThresholdGoesToThePressedObjectsDragHan
     EXPECT_EQ(rec->events, (std::vector<std::string>{"begin", "drag", "drag", "drag", "end"}));
     EXPECT_EQ(rec->underPointerAtBegin, "Neighbour");
     EXPECT_EQ(rec->pressed, "Handle");
+    EXPECT_EQ(rec->pressHitAtBegin, "Handle");
     EXPECT_EQ(rec->pressPosition, At(-20, 0));
     EXPECT_EQ(rec->lastPosition, At(40, 4));
     EXPECT_EQ(clicks, 0);  // a drag is not a click
+}
+
+// A quick drag: one move far past the threshold and off the small handle,
+// then the release. The handler still learns what was grabbed.
+TEST_F(PointerRoutingTest, AQuickDragTellsWhatWasPressed) {
+    GameObject* holder = MakeRect("Holder", nullptr, {0, 0}, {300, 100});
+    auto* rec = holder->AddComponent<Recorder>();
+    MakeRect("Handle", holder, {-20, 0}, {24, 24});
+    Press(At(-20, 0));
+    MoveTo(At(90, 30));
+    Release(At(90, 30));
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
+    EXPECT_EQ(rec->underPointerAtBegin, "Holder");
+    EXPECT_EQ(rec->pressHitAtBegin, "Handle");
+    EXPECT_EQ(rec->lastPosition, At(90, 30));
 }
 
 TEST_F(PointerRoutingTest, DragEventsArriveInFrameOrderWithDeltas) {
