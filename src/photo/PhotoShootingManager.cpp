@@ -26,7 +26,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/CatalogueAssetTypes.h"
-#include "shell/GameBalance.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/SceneObjects.h"
@@ -344,19 +343,17 @@ void PhotoShootingManager::UnlockFilter3() {
     Menu().ShowPopUpDialog("使用特权?", "花费" + std::to_string(kFilter3Price) + "个金币使用此功能?",
                            [self] {
                                PhotoShootingManager* m = self.get();
-                               GameBalance* balance = GameBalance::Instance();
                                if (!m) return;
-                               if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-                               if (balance->SpendCoins(kFilter3Price)) {
+                               const bool bought = UnlockFlow::PayFor(kFilter3Price, [m] {
                                    m->ShowFilter(3);
                                    ChildOf(m->FilterPreview(2), 1)->SetActive(false);
                                    PlayerPrefs::SetString(kFilter3Key, "AAA");
                                    PlayerPrefs::Save();
-                               } else {
+                               });
+                               if (!bought)
                                    Timer::Schedule(m, 0.45f, [self] {
                                        if (PhotoShootingManager* p = self.get()) p->Menu().WatchVideoForCoins();
                                    });
-                               }
                            },
                            [] {});
 }

@@ -16,6 +16,7 @@
 #include "shell/SoundManager.h"
 #include "shell/SoundSettings.h"
 #include "shell/StickerData.h"
+#include "shell/StoreNotice.h"
 
 using platform::AssetLoaders;
 using platform::MethodArgument;
@@ -79,6 +80,7 @@ void RegisterSmallPieces() {
     Registry::RegisterComponent<AnimationEvents>("AnimationEvents");
     Registry::RegisterMethod("AnimationEvents", "SelfieCamera", &AnimationEvents::SelfieCamera);
     Registry::RegisterMethod("AnimationEvents", "RearCamera", &AnimationEvents::RearCamera);
+    Registry::RegisterComponent<StoreNotice>("StoreNotice");
 }
 
 void RegisterDataAssets() {

@@ -3,6 +3,7 @@
 #include "ads/ClientIdeSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneError.h"
+#include "platform/data/PlayerPrefs.h"
 #include "shell/GameBalance.h"
 #include "shell/MenuManager.h"
 #include "shell/SceneObjects.h"
@@ -22,6 +23,15 @@ void Run(const UnlockFlow::Action& action) {
 }
 
 }  // namespace
+
+bool UnlockFlow::PayFor(int price, const Action& unlock) {
+    // One commit for the coins and what they bought: a process ended between
+    // two saves would keep the coins spent and the item locked.
+    PlayerPrefs::Batch purchase;
+    if (!Balance().SpendCoins(price)) return false;
+    Run(unlock);
+    return true;
+}
 
 UnlockFlow::Dialogs UnlockFlow::Dialogs::Of(MenuManager& menu) {
     Ref<MenuManager> ref(&menu);
@@ -55,10 +65,7 @@ void UnlockFlow::OfferUnlock(const Dialogs& dialogs, Offer offer) {
     Action unlocked = std::move(offer.unlockedByCoins);
     dialogs.dialog(kCoinOfferTitle, text,
                    [dialogs, price, unlocked] {
-                       if (Balance().SpendCoins(price))
-                           Run(unlocked);
-                       else
-                           OfferCoinsForVideo(dialogs);
+                       if (!PayFor(price, unlocked)) OfferCoinsForVideo(dialogs);
                    },
                    nothing);
 }

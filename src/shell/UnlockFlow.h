@@ -59,6 +59,11 @@ public:
     static void OfferUnlock(MenuManager& menu, Offer offer);
     static void OfferUnlock(const Dialogs& dialogs, Offer offer);
 
+    // A coin purchase: spends `price` and runs `unlock` (which stores what
+    // was bought), both saved in one commit. False, with nothing spent or
+    // run, when the balance is short.
+    static bool PayFor(int price, const Action& unlock);
+
     // Sends the host a rewarded-video request; on the result sends the
     // success or failure toast after running `onResult`.
     static void WatchVideo(std::function<void(bool)> onResult);

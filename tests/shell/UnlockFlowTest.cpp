@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/MemoryPrefsBackend.h"
 #include "shell/Category.h"
 #include "shell/ShellTest.h"
 #include "shell/UnlockFlow.h"
@@ -113,6 +114,32 @@ TEST_F(UnlockFlowTest, ACoinPriceEqualToTheBalanceUnlocksAndEmptiesIt) {
     EXPECT_EQ(PlayerPrefs::GetString("dressesUnlocked"), "1,");
     EXPECT_EQ(fake.opened.size(), 1u);
     EXPECT_TRUE(Sent().empty());  // no toast for a payment
+}
+
+// A process ended between two saves kept the coins spent and the entry
+// locked; the payment and the unlock are one commit, and a commit that fails
+// keeps both for the next save.
+TEST_F(UnlockFlowTest, APaymentAndItsUnlockAreOneCommit) {
+    auto disk = std::make_shared<MemoryPrefsBackend::Storage>();
+    PlayerPrefs::UseBackend(std::make_unique<MemoryPrefsBackend>(disk));
+    MakeBalance(0, 500);
+    const int before = disk->commits;
+    Offer(2, LockType::Coins, 150);
+    fake.Press(true);
+    EXPECT_EQ(disk->commits, before + 1);
+    EXPECT_EQ(disk->values.at("CurrentCoins"), PrefValue::Int(350));
+    EXPECT_EQ(disk->values.at("dressesUnlocked"), PrefValue::String("2,"));
+
+    disk->failCommits = true;
+    Offer(1, LockType::Coins, 100);
+    fake.Press(true);
+    EXPECT_EQ(GameBalance::currentCoins, 250);
+    EXPECT_EQ(disk->values.at("CurrentCoins"), PrefValue::Int(350));
+    EXPECT_EQ(disk->values.at("dressesUnlocked"), PrefValue::String("2,"));
+    disk->failCommits = false;
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(disk->values.at("CurrentCoins"), PrefValue::Int(250));
+    EXPECT_EQ(disk->values.at("dressesUnlocked"), PrefValue::String("1,2,"));
 }
 
 TEST_F(UnlockFlowTest, OneCoinShortOpensTheTooFewCoinsOfferAndSpendsNothing) {

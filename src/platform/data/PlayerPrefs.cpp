@@ -1,5 +1,7 @@
 #include "platform/data/PlayerPrefs.h"
 
+#include <vector>
+
 #include "platform/core/Debug.h"
 #include "platform/data/DataDirectory.h"
 #include "platform/data/MemoryPrefsBackend.h"
@@ -12,6 +14,12 @@ struct PrefsState {
     std::unique_ptr<PrefsBackend> backend;
     PrefMap values;
     PrefsChanges pending;
+    int batchDepth = 0;
+    bool batchSaveAsked = false;
+    // Saving fails (or the store is a stand-in in memory) and the player has
+    // been told; a commit that lands clears it.
+    bool failing = false;
+    std::vector<PrefsTrouble> troubles;  // oldest first
 };
 
 PrefsState& State() {
@@ -35,6 +43,22 @@ const PrefValue* Find(const std::string& key, PrefType type) {
     auto& s = Ready();
     auto it = s.values.find(key);
     return it != s.values.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+void Report(PrefsState& s, PrefsTrouble trouble) { s.troubles.push_back(trouble); }
+
+bool Commit(PrefsState& s) {
+    if (s.pending.Empty()) return true;
+    if (!s.backend->Commit(s.pending)) {
+        Debug::LogError("PlayerPrefs: saving to " + s.backend->Describe() + " failed; " +
+                        std::to_string(s.pending.keys.size()) + " changed keys kept for the next save");
+        if (!s.failing) Report(s, PrefsTrouble::NotSaving);
+        s.failing = true;
+        return false;
+    }
+    s.pending = {};
+    s.failing = false;
+    return true;
 }
 
 }  // namespace
@@ -71,14 +95,27 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     auto& s = Ready();
-    if (s.pending.Empty()) return true;
-    if (!s.backend->Commit(s.pending)) {
-        Debug::LogError("PlayerPrefs: saving to " + s.backend->Describe() + " failed; " +
-                        std::to_string(s.pending.keys.size()) + " changed keys kept for the next save");
-        return false;
-    }
-    s.pending = {};
+    if (s.batchDepth == 0) return Commit(s);
+    s.batchSaveAsked = true;
     return true;
+}
+
+PlayerPrefs::Batch::Batch() { ++Ready().batchDepth; }
+
+PlayerPrefs::Batch::~Batch() {
+    auto& s = Ready();
+    if (s.batchDepth > 0) --s.batchDepth;  // 0 when the store was closed meanwhile
+    if (s.batchDepth > 0 || !s.batchSaveAsked) return;
+    s.batchSaveAsked = false;
+    Commit(s);
+}
+
+PrefsTrouble PlayerPrefs::TakeTrouble() {
+    auto& s = Ready();
+    if (s.troubles.empty()) return PrefsTrouble::None;
+    const PrefsTrouble first = s.troubles.front();
+    s.troubles.erase(s.troubles.begin());
+    return first;
 }
 
 void PlayerPrefs::UseBackend(std::unique_ptr<PrefsBackend> backend) {
@@ -86,20 +123,26 @@ void PlayerPrefs::UseBackend(std::unique_ptr<PrefsBackend> backend) {
     auto& s = State();
     s.backend = backend ? std::move(backend) : std::make_unique<MemoryPrefsBackend>();
     s.values = s.backend->LoadAll();
+    if (s.backend->StartedAfresh()) Report(s, PrefsTrouble::StartedAfresh);
 }
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     Close();
     auto backend = SqlitePrefsBackend::Open(file);
     if (!backend) Debug::LogError("PlayerPrefs: using an in-memory store; progress will not be saved this run");
+    const bool standIn = !backend;
     UseBackend(std::move(backend));
+    if (standIn) {
+        State().failing = true;
+        Report(State(), PrefsTrouble::NotSaving);
+    }
 }
 
 void PlayerPrefs::OpenDefault() { Open(DataDirectory::Get() / "prefs.sqlite3"); }
 void PlayerPrefs::UseMemory() { UseBackend(std::make_unique<MemoryPrefsBackend>()); }
 
 void PlayerPrefs::Close() {
-    if (State().backend) Save();
+    if (State().backend) Commit(State());
     CloseWithoutSaving();
 }
 

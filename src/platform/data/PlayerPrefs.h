@@ -4,6 +4,11 @@
 // every change since the last Save in one transaction, so a crash loses at
 // most the unsaved changes and never leaves a half-written store.
 //
+// Saves asked for inside a Batch become one commit at the batch's end, for
+// changes that only make sense together (the coins spent and the item they
+// bought). What went wrong with the store that the player should hear of
+// (progress not being saved, a damaged store replaced) waits in TakeTrouble.
+//
 // The engine opens the store at start-up (Open, or UseMemory in tests) and
 // closes it on exit; a store that is used before either starts empty in
 // memory.
@@ -15,6 +20,16 @@
 #include "platform/data/PrefsBackend.h"
 
 namespace platform {
+
+// The store's troubles the player is told about, each once.
+enum class PrefsTrouble {
+    None,
+    // Progress is not reaching the disk: a save failed (read-only folder,
+    // full disk) or no store could be opened and the game runs in memory.
+    NotSaving,
+    // The stored progress was damaged, set aside, and the game started afresh.
+    StartedAfresh,
+};
 
 struct PrefEntry {
     std::string key;
@@ -33,8 +48,26 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Commits the changes since the last Save. On failure (logged) they stay
-    // pending and the next Save tries again.
+    // pending and the next Save tries again. Inside a Batch it only asks for
+    // the batch's commit and returns true.
     static bool Save();
+
+    // While one lives, Saves are held back; when the outermost ends, one
+    // Save commits everything asked for meanwhile, so the changes land
+    // together or not at all (a failed commit keeps them pending together).
+    // It commits on the way out of an exception too: memory already holds
+    // the changes, and the store must not fall behind what the game shows.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    // The oldest trouble not yet taken, or None. A failing save is reported
+    // when saving starts to fail, not again until a save has succeeded.
+    static PrefsTrouble TakeTrouble();
 
     // Engine side. Open and the Use* calls close the current store first
     // (saving it). A store that cannot be opened leaves an in-memory one in

@@ -37,6 +37,9 @@ public:
     virtual bool Commit(const PrefsChanges& changes) = 0;
     // For log lines: the file, or "memory".
     virtual std::string Describe() const = 0;
+    // True when the stored progress was found damaged and set aside to
+    // open this store empty.
+    virtual bool StartedAfresh() const { return false; }
 };
 
 }  // namespace platform

@@ -86,16 +86,32 @@ Attempt Damaged(sqlite3* db, std::string reason) {
     return a;
 }
 
-// Empty string when the check passes, else why it failed.
+// Row-level findings of the check: a value or kind the table's
+// constraints forbid. Such a row costs its key only (LoadRows skips it);
+// the file itself is readable. CHECK constraints are not even checked (see
+// QuickCheck), so only the NOT NULL findings are left to recognise.
+bool IsRowFinding(const std::string& line) { return line.starts_with("NULL value in prefs."); }
+
+// Empty string when the file's structure passes the check, else why it failed.
 std::string QuickCheck(sqlite3* db, int& rc) {
-    Statement check(db, "PRAGMA quick_check");
-    if ((rc = check.rc) != SQLITE_OK) return sqlite3_errmsg(db);
+    // The check verifies CHECK constraints unless told not to; a row that
+    // breaks ours is one unreadable key, not a damaged file.
+    if ((rc = sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return sqlite3_errmsg(db);
     std::string first;
-    while ((rc = sqlite3_step(check.stmt)) == SQLITE_ROW)
-        if (first.empty()) first = ColumnText(check.stmt, 0);
-    if (rc != SQLITE_DONE) return sqlite3_errmsg(db);
-    rc = SQLITE_OK;
-    return first == "ok" ? std::string() : "integrity check failed: " + first;
+    {
+        Statement check(db, "PRAGMA quick_check");
+        if ((rc = check.rc) != SQLITE_OK) return sqlite3_errmsg(db);
+        while ((rc = sqlite3_step(check.stmt)) == SQLITE_ROW) {
+            std::string line = ColumnText(check.stmt, 0);
+            if (first.empty() && line != "ok" && !IsRowFinding(line)) first = std::move(line);
+        }
+        if (rc != SQLITE_DONE) return sqlite3_errmsg(db);
+    }
+    // Back on: the game's own writes must never store such a row.
+    if ((rc = sqlite3_exec(db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    return first.empty() ? std::string() : "integrity check failed: " + first;
 }
 
 int QueryInt(sqlite3* db, const char* sql, int& rc) {
@@ -131,18 +147,33 @@ std::string CheckSchema(sqlite3* db, int& rc) {
     return {};
 }
 
-// A row the CHECK should have kept out is skipped, so that one odd row does
-// not cost the player the rest of the store.
+const char* TypeName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER: return "integer";
+        case SQLITE_FLOAT: return "real number";
+        case SQLITE_TEXT: return "text";
+        case SQLITE_BLOB: return "blob";
+        default: return "null";
+    }
+}
+
+// A row the table's constraints should have kept out (a REAL or BLOB value,
+// an unknown kind, a NULL, a key that is not a text) or an int too big for
+// an int is skipped, so that one odd row does not cost the player the rest
+// of the store. The row stays in the file until the game writes that key.
 void AddRow(sqlite3_stmt* row, PrefMap& values) {
-    std::string key = ColumnText(row, 0), kind = ColumnText(row, 1);
+    // The types first: reading a column as text converts it.
+    const bool textKey = sqlite3_column_type(row, 0) == SQLITE_TEXT;
     const int type = sqlite3_column_type(row, 2);
     const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-    if (kind == "int" && type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX)
+    std::string key = ColumnText(row, 0), kind = ColumnText(row, 1);
+    if (textKey && kind == "int" && type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX)
         values[key] = PrefValue::Int(static_cast<int>(number));
-    else if (kind == "string" && type == SQLITE_TEXT)
+    else if (textKey && kind == "string" && type == SQLITE_TEXT)
         values[key] = PrefValue::String(ColumnText(row, 2));
     else
-        Debug::LogWarning("PlayerPrefs: skipped the unreadable stored value of key \"" + key + "\"");
+        Debug::LogWarning("PlayerPrefs: skipped the unreadable stored value of key \"" + key + "\" (kind \"" +
+                          kind + "\", a stored " + TypeName(type) + ")");
 }
 
 int LoadRows(sqlite3* db, PrefMap& values) {
@@ -216,7 +247,8 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& fil
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     Attempt a = TryOpen(file);
-    if (a.status == Status::Damaged) {
+    const bool setAside = a.status == Status::Damaged;
+    if (setAside) {
         const fs::path moved = MoveAside(file);
         if (moved.empty()) {
             Debug::LogError("Preferences store " + file.string() + " is damaged (" + a.reason +
@@ -231,7 +263,9 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& fil
         Debug::LogError("Preferences store " + file.string() + " cannot be opened (" + a.reason + ")");
         return nullptr;
     }
-    return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(a.db, file, std::move(a.values)));
+    auto backend = std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(a.db, file, std::move(a.values)));
+    backend->startedAfresh_ = setAside;
+    return backend;
 }
 
 bool SqlitePrefsBackend::Commit(const PrefsChanges& changes) {

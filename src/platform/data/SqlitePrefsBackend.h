@@ -15,7 +15,9 @@ public:
     // Opens the store at `file`, creating it (and its folder) if missing.
     // A file that is not a database, has another schema or fails its
     // integrity check is moved aside to "<file>.damaged-YYYYMMDD-HHMMSS" with
-    // an error line, and a fresh store takes its place. nullptr, with an
+    // an error line, and a fresh store takes its place. A row that breaks
+    // the table's constraints (a value of another type, an unknown kind) is
+    // not damage of the file: that key alone is skipped, with a warning. nullptr, with an
     // error line, when no store can be had at that path (no permission, the
     // file is locked by another process, ...): such a file is left alone.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file);
@@ -26,6 +28,7 @@ public:
     PrefMap LoadAll() override { return loaded_; }
     bool Commit(const PrefsChanges& changes) override;
     std::string Describe() const override { return file_.string(); }
+    bool StartedAfresh() const override { return startedAfresh_; }
 
 private:
     SqlitePrefsBackend(sqlite3* db, std::filesystem::path file, PrefMap loaded);
@@ -34,6 +37,7 @@ private:
     sqlite3* db_;
     std::filesystem::path file_;
     PrefMap loaded_;  // what the file held when opened
+    bool startedAfresh_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "platform/core/Debug.h"
@@ -17,6 +18,7 @@ using platform::Debug;
 using platform::MemoryPrefsBackend;
 using platform::PlayerPrefs;
 using platform::PrefType;
+using platform::PrefsTrouble;
 using platform::PrefValue;
 namespace fs = std::filesystem;
 
@@ -286,6 +288,152 @@ TEST(PlayerPrefsSave, AFailedSaveKeepsTheChangesForTheNextOne) {
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(storage->values.at("CurrentCoins"), PrefValue::Int(70));
     EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    PlayerPrefs::CloseWithoutSaving();
+}
+
+// A row the table's constraints forbid (written by another tool, or a
+// file edited by hand) costs its key only: the file is readable, so it is
+// neither moved aside nor reported to the player as reset.
+struct OddRow {
+    const char* name;
+    std::vector<const char*> sql;  // each on a connection of its own
+};
+
+class OddRowTest : public PrefsFileTest, public testing::WithParamInterface<OddRow> {};
+
+TEST_P(OddRowTest, CostsOnlyItsKey) {
+    PlayerPrefs::Open(File());
+    PlayerPrefs::SetInt("CurrentCoins", 150);
+    PlayerPrefs::SetString("PlayerName", "Ann");
+    PlayerPrefs::SetInt("odd", 7);
+    PlayerPrefs::Close();
+    for (const char* sql : GetParam().sql) MakeDatabase(File(), sql);
+    Debug::Clear();
+
+    PlayerPrefs::Open(File());
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentCoins"), 150);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ann");
+    EXPECT_TRUE(Debug::Contains("warning: PlayerPrefs: skipped the unreadable stored value of key \"odd\""));
+    EXPECT_FALSE(Debug::Contains("damaged"));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.sqlite3.damaged-20240305-101500"));
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), PrefsTrouble::None);
+
+    // Writing the key stores a readable value in place of the odd row.
+    PlayerPrefs::SetInt("odd", 8);
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::GetInt("odd"), 8);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentCoins"), 150);
+}
+
+constexpr const char* kForget = "DELETE FROM prefs WHERE key = 'odd'; PRAGMA ignore_check_constraints = ON; ";
+std::string Odd(const char* values) { return std::string(kForget) + "INSERT INTO prefs VALUES " + values + ";"; }
+const std::string kReal = Odd("('odd', 'int', 1.5)");
+const std::string kBlob = Odd("('odd', 'string', x'00ff')");
+const std::string kUnknownKind = Odd("('odd', 'float', 3)");
+const std::string kIntKindHoldingText = Odd("('odd', 'int', '12')");
+const std::string kBlobKey = Odd("(x'6f6464', 'string', 'x')");
+const std::string kHugeInt = Odd("('odd', 'int', 1099511627776)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OddRowTest,
+    testing::Values(OddRow{"RealValue", {kReal.c_str()}}, OddRow{"BlobValue", {kBlob.c_str()}},
+                    OddRow{"UnknownKind", {kUnknownKind.c_str()}},
+                    OddRow{"IntKindHoldingText", {kIntKindHoldingText.c_str()}},
+                    OddRow{"KeyThatIsNotText", {kBlobKey.c_str()}}, OddRow{"IntTooBigForAnInt", {kHugeInt.c_str()}},
+                    // NOT NULL cannot be switched off: the schema is edited to
+                    // let the NULL in, then put back.
+                    OddRow{"NullValue",
+                           {"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                            "'value NOT NULL', 'value') WHERE name = 'prefs';",
+                            "DELETE FROM prefs WHERE key = 'odd'; PRAGMA ignore_check_constraints = ON; "
+                            "INSERT INTO prefs VALUES ('odd', 'int', NULL);",
+                            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                            "' value,', ' value NOT NULL,') WHERE name = 'prefs';"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the player is told about (once) after opening a store.
+struct OpeningCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    PrefsTrouble told;
+};
+
+class StoreTroubleTest : public PrefsFileTest, public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(StoreTroubleTest, IsToldOnce) {
+    GetParam().make(File());
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), GetParam().told);
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), PrefsTrouble::None);
+    PlayerPrefs::SetInt("CurrentCoins", 5);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), PrefsTrouble::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opening, StoreTroubleTest,
+    testing::Values(OpeningCase{"NoStoreYet", [](const fs::path&) {}, PrefsTrouble::None},
+                    OpeningCase{"DamagedAndSetAside", [](const fs::path& f) { WriteFile(f, std::string(5000, 'z')); },
+                                PrefsTrouble::StartedAfresh},
+                    // A folder where the file should be: the game runs on a store in memory.
+                    OpeningCase{"CannotBeOpened", [](const fs::path& f) { fs::create_directories(f); },
+                                PrefsTrouble::NotSaving}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerPrefsSave, FailingSavesAreToldWhenTheyStartAndAgainAfterOneLanded) {
+    QuietLog();
+    auto storage = std::make_shared<MemoryPrefsBackend::Storage>();
+    PlayerPrefs::UseBackend(std::make_unique<MemoryPrefsBackend>(storage));
+    struct Step {
+        bool fails;
+        PrefsTrouble told;
+    };
+    const Step steps[] = {{false, PrefsTrouble::None},     {true, PrefsTrouble::NotSaving}, {true, PrefsTrouble::None},
+                          {true, PrefsTrouble::None},      {false, PrefsTrouble::None},     {true, PrefsTrouble::NotSaving},
+                          {false, PrefsTrouble::None}};
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(n);
+        storage->failCommits = step.fails;
+        PlayerPrefs::SetInt("CurrentCoins", ++n);
+        EXPECT_EQ(PlayerPrefs::Save(), !step.fails);
+        EXPECT_EQ(PlayerPrefs::TakeTrouble(), step.told);
+    }
+    EXPECT_EQ(storage->values.at("CurrentCoins"), PrefValue::Int(n));
+    PlayerPrefs::CloseWithoutSaving();
+}
+
+// Changes that belong together (coins spent and what they bought) are
+// committed together, at the end of the outermost batch.
+TEST(PlayerPrefsSave, ABatchMakesItsSavesOneCommit) {
+    QuietLog();
+    auto storage = std::make_shared<MemoryPrefsBackend::Storage>();
+    PlayerPrefs::UseBackend(std::make_unique<MemoryPrefsBackend>(storage));
+    {
+        PlayerPrefs::Batch purchase;
+        PlayerPrefs::SetInt("CurrentCoins", 350);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        {
+            PlayerPrefs::Batch inner;
+            PlayerPrefs::SetString("hairCategoryDataUnlocked", "0,1,2,");
+            PlayerPrefs::Save();
+        }
+        EXPECT_EQ(storage->commits, 0);
+        EXPECT_TRUE(storage->values.empty());
+    }
+    EXPECT_EQ(storage->commits, 1);
+    EXPECT_EQ(storage->values.at("CurrentCoins"), PrefValue::Int(350));
+    EXPECT_EQ(storage->values.at("hairCategoryDataUnlocked"), PrefValue::String("0,1,2,"));
+
+    // A batch that asks for no save commits nothing; the change waits for a Save.
+    {
+        PlayerPrefs::Batch quiet;
+        PlayerPrefs::SetInt("CurrentCoins", 1);
+    }
+    EXPECT_EQ(storage->commits, 1);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
     PlayerPrefs::CloseWithoutSaving();
 }
 
