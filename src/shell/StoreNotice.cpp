@@ -36,5 +36,6 @@ void StoreNotice::Show(const std::string& text) {
     }
     GameObject::DontDestroyOnLoad(notice);
     line->SetMessage(text);
+    Debug::Log("Store notice shown: " + text);
     shown_ = notice;
 }

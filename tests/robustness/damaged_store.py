@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Damaged stores: every preference key of the game is set to garbage in turn
 (a value of the wrong type, random bytes, a huge number, a negative number,
-an empty text); the game must start, play a short visit through the driver
-(home, dress-up salon, make-up salon, settings) and keep every other value.
+an empty text, and rows the table's type constraint forbids: a real number,
+a blob, an unknown kind); the game must start, play a short visit through
+the driver (home, dress-up salon, make-up salon, settings) and keep every
+other value.
 
 "Keep" is measured against a baseline: the same visit on the undamaged
 store (run twice, so that values the visit itself changes in a way that is
@@ -11,7 +13,8 @@ the baseline's value, apart from the few keys the damaged one legitimately
 feeds (DERIVED below). The coin balance must never read negative.
 
 The garbage goes straight into the SQLite file with Python's sqlite3, so it
-can be anything the store's schema admits, bytes that are not UTF-8 included.
+can be anything the store's schema admits, bytes that are not UTF-8 included,
+and with the CHECK constraint switched off, anything another tool could leave.
 
     damaged_store.py --exe build/debug/chickstyle [--all] [--jobs 4]
 
@@ -69,7 +72,8 @@ DERIVED = {
     "SoundOn": {"MusicOn"},
 }
 
-GARBAGE_KINDS = ["wrong type", "random bytes", "huge number", "negative number", "empty"]
+GARBAGE_KINDS = ["wrong type", "random bytes", "huge number", "negative number", "empty",
+                 "real number", "blob", "unknown kind"]
 
 NAME = "Ann"
 # Buttons that close or answer a pop-up, most harmless first.
@@ -87,11 +91,19 @@ def garbage(kind, valid_value, rng):
         return ("int", 2 ** 40) if is_int else ("string", "9" * 30)
     if kind == "negative number":
         return ("int", -2147483648) if is_int else ("string", "-1,-2,-2147483649,")
+    # Rows the table's CHECK forbids.
+    if kind == "real number":
+        return ("int" if is_int else "string"), 1.5
+    if kind == "blob":
+        return ("int" if is_int else "string"), sqlite3.Binary(bytes(rng.randrange(256) for _ in range(16)))
+    if kind == "unknown kind":
+        return "float", 3
     return "string", ""
 
 
 def damage(store_file, key, kind, value):
     db = sqlite3.connect(store_file)
+    db.execute("PRAGMA ignore_check_constraints = ON")
     with db:
         if isinstance(value, bytes):
             db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, CAST(? AS TEXT))",
@@ -276,6 +288,8 @@ def run_case(exe, work, template, key, kind, seed):
     damage(os.path.join(data, "prefs.sqlite3"), key, column, value)
     log = os.path.join(work, name + ".log")
     rows, visit, failure = play(exe, data, log)
+    if not failure and any(".damaged-" in n for n in os.listdir(data)):
+        failure = "the whole store was set aside as damaged"
     return name, key, rows, visit, failure, complaints(log)
 
 
