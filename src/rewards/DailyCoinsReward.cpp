@@ -120,8 +120,13 @@ void DailyCoinsReward::DailyReward() {
 void DailyCoinsReward::FirstStartReward() {
     MenuManager* menu = MenuOf(canvas.get());
     menu->ShowPopUpMessage("奖励", WonText(firstStartReward));
-    StoreClaimedNow();
-    PlayerPrefs::Save();
-    Balance()->AddCoins(firstStartReward);
+    {
+        // The claim and its coins land together: a process ended between two
+        // saves would keep the gift claimed with no coins to show for it.
+        PlayerPrefs::Batch gift;
+        StoreClaimedNow();
+        PlayerPrefs::Save();
+        Balance()->AddCoins(firstStartReward);
+    }
     menu->ClosePopUpMenu(SceneObjects::Under(canvas.get(), kPopUp));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
+#include "platform/data/MemoryPrefsBackend.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "rewards/DailyCoinsReward.h"
@@ -93,6 +94,24 @@ TEST_F(DailyCoinsRewardTest, TheFirstRunOffersTheFirstStartGiftHalfASecondAfterT
     Clock::Advance(3);
     Enter();
     EXPECT_FALSE(GiftShown());
+}
+
+// A process ended between two saves kept the first-run gift claimed with no
+// coins; each gift's claim and coins are one commit.
+TEST_F(DailyCoinsRewardTest, AGiftAndItsClaimAreOneCommit) {
+    for (bool firstRun : {true, false}) {
+        SCOPED_TRACE(firstRun);
+        auto disk = std::make_shared<MemoryPrefsBackend::Storage>();
+        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefsBackend>(disk));
+        if (!firstRun) ClaimedHoursAgo(30);
+        Enter();
+        ASSERT_TRUE(GiftShown());
+        const int commits = disk->commits;
+        TapBox(0);
+        EXPECT_EQ(disk->commits, commits + 1);
+        EXPECT_EQ(disk->values.at("CurrentCoins"), PrefValue::Int(GameBalance::currentCoins));
+        EXPECT_EQ(disk->values.at("DailyRewardClaimed"), PrefValue::String(Clock::Now().ToString()));
+    }
 }
 
 TEST_F(DailyCoinsRewardTest, OnTheFirstRunTheGiftWaitsForTheNamePromptToClose) {

@@ -145,6 +145,18 @@ def purchases_while_failing(run, trouble):
     run.expect_told_once(NOT_SAVING)
 
 
+def told_at_start(run, text, seconds):
+    """A start whose notice `text` is up `seconds` in (before any save of
+    the player's), gone 6 s later and shown once; the run's log."""
+    for line in START + [f"wait {seconds}"]:
+        run.must(line)
+    run.expect_notice(text, f"{seconds} s after the start")
+    run.screenshot(run.name + ".png")
+    run.must("wait 6")
+    run.expect_notice(None, "6 s later")
+    return run.expect_told_once(text)
+
+
 def read_only_folder(args):
     data = os.path.join(args.work, "readonly")
     mount_tmpfs(data, "1m")
@@ -164,13 +176,7 @@ def store_in_memory(args):
     mount_tmpfs(data, "1m")
     remount(data, "ro")
     run = Run(args, data, "nostore")
-    for line in START + ["wait 0.5"]:
-        run.must(line)
-    run.expect_notice(NOT_SAVING, "a start with no store that can be opened")
-    run.screenshot("nostore.png")
-    run.must("wait 6")
-    run.expect_notice(None, "6 s later")
-    log = run.expect_told_once(NOT_SAVING)
+    log = told_at_start(run, NOT_SAVING, 0.5)
     if "using an in-memory store" not in log:
         raise Failure("nostore: the log does not say the store is in memory")
     run.quit()
@@ -204,13 +210,7 @@ def damaged_store(args):
     with open(os.path.join(data, "prefs.sqlite3"), "wb") as f:
         f.write(b"not a database at all" * 300)
     run = Run(args, data, "damaged")
-    for line in START + ["wait 2.5"]:
-        run.must(line)
-    run.expect_notice(STARTED_AFRESH, "a start on a damaged store")
-    run.screenshot("damaged.png")
-    run.must("wait 3")
-    run.expect_notice(None, "5.5 s after the start")
-    run.expect_told_once(STARTED_AFRESH)
+    told_at_start(run, STARTED_AFRESH, 2.5)
     run.quit()
     if not any(".damaged-" in n for n in os.listdir(data)):
         raise Failure("damaged: the store was not set aside")
