@@ -53,6 +53,7 @@ struct Script {
     std::vector<size_t> partStarts = {0};  // step index where each run of the game begins
     std::string assets;  // relative to the script's folder
     std::string seed = "1";
+    bool verbose = false;  // every log line on the game's standard error (log.txt)
 };
 
 std::string Trim(std::string s) {
@@ -83,6 +84,7 @@ Script Parse(const fs::path& file) {
             if (key == "assets") script.assets = value;
             else if (key == "seed") script.seed = value;
             else if (key == "restart") script.partStarts.push_back(script.steps.size());
+            else if (key == "verbose") script.verbose = true;
             else Fail(where + "unknown directive " + key);
             continue;
         }
@@ -318,6 +320,7 @@ int main(int argc, char** argv) {
         }
         std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--seed", script.seed,
                                          "--script", (dir / ("commands" + suffix + ".txt")).string()};
+        if (script.verbose) args.push_back("--verbose");
         if (!script.assets.empty()) {
             args.push_back("--assets");
             args.push_back((scriptFile.parent_path() / script.assets).string());
@@ -371,6 +374,13 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 value = v;
+            } else if (e.lhs.starts_with("text(") && e.lhs.back() == ')') {
+                std::ifstream in(dir / e.lhs.substr(5, e.lhs.size() - 6), std::ios::binary);
+                if (!in) {
+                    report(e.line, "cannot read the file " + e.lhs);
+                    continue;
+                }
+                value = std::string(std::istreambuf_iterator<char>(in), {});
             } else {
                 value = Lookup(a, e.lhs);
             }
@@ -396,7 +406,11 @@ int main(int argc, char** argv) {
     if (extraAnswers) report(0, "more answers than commands");
     for (const auto& problem : exitProblems) report(0, problem);
     if (failures) {
-        std::cerr << "run folder kept: " << dir.string() << "\nlast log lines:\n" << Tail(dir / lastLog, 25);
+        // The whole log is in the data folder's log file; the game's standard
+        // error holds only warnings and errors (unless the run was verbose).
+        const fs::path logFile = dir / "data" / "chickstyle.log";
+        std::cerr << "run folder kept: " << dir.string() << "\nlast log lines:\n"
+                  << Tail(fs::exists(logFile) ? logFile : dir / lastLog, 25);
         return 1;
     }
     std::error_code ec;

@@ -26,6 +26,7 @@
 #include "platform/data/AssetLoaders.h"
 #include "platform/data/DataDirectory.h"
 #include "platform/data/LazyAsset.h"
+#include "platform/data/LogFile.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/data/Prefab.h"
 #include "platform/data/Resources.h"
@@ -95,18 +96,22 @@ void App::RegisterAllTypes() {
 
 std::string App::Usage() {
     return "usage: chickstyle [--headless [--draw-frames]] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR]\n"
+           "                  [--verbose]\n"
            "       chickstyle --check | --help | --version\n"
            "\n"
            "  (no option)      open the game window\n"
            "  --headless       run without a window on the virtual clock (1/60 s a frame), reading\n"
            "                   driver commands from --script FILE or standard input, one JSON answer\n"
-           "                   per command on standard output; the log goes to standard error\n"
+           "                   per command on standard output\n"
            "  --draw-frames    headless: draw every frame as the window does (for memory and time\n"
            "                   measurements), not only when a screenshot reads the screen\n"
            "  --data-dir DIR   keep the saved progress in DIR instead of the default data directory\n"
            "  --seed N         seed the random generator (repeatable runs)\n"
            "  --script FILE    headless: read the commands from FILE (\"-\": standard input)\n"
            "  --assets DIR     use the assets under DIR\n"
+           "  --verbose        print every log line to standard error; without it only warnings and\n"
+           "                   errors are printed (the whole log is in chickstyle.log in the data\n"
+           "                   folder, and the driver's log command)\n"
            "  --check          check every scene of the build and every prefab, then exit\n"
            "  --help           this text\n"
            "  --version        the version\n"
@@ -130,6 +135,7 @@ std::optional<AppOptions> App::ParseCommandLine(const std::vector<std::string>& 
         else if (a == "--check") o.check = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--data-dir") {
             auto v = value("a folder");
             if (!v) return std::nullopt;
@@ -222,6 +228,7 @@ int App::Main(int argc, char** argv) {
 }
 
 int App::Run(const AppOptions& options) {
+    Debug::SetVerbose(options.verbose);
     Application::isHeadless = options.headless || options.check;
     if (Application::isHeadless) {
         // Nothing headless needs a display or a sound card.
@@ -257,6 +264,8 @@ int App::Run(const AppOptions& options) {
 
     if (!options.dataDir.empty()) DataDirectory::SetOverride(options.dataDir);
     Application::SetPersistentDataPath(DataDirectory::Get().string());
+    // The whole log also goes to a file beside the saved progress.
+    LogFile::Open(DataDirectory::Get());
     PlayerPrefs::OpenDefault();
 
     int code = kOk;
@@ -298,6 +307,7 @@ int App::Run(const AppOptions& options) {
     AudioDevice::Close();
     RenderBackend::Shutdown();
     SDL_Quit();
+    LogFile::Close();
     return code;
 }
 

@@ -6,6 +6,7 @@
 //   chickstyle                      the window (450 x 800, resizable, letterboxed 576 x 1024)
 //   chickstyle --headless [--data-dir DIR] [--seed N] [--script FILE]
 //   chickstyle --check              check, then load, every scene of the build and every prefab
+//   --verbose                       every log line on the terminal, not only warnings and errors
 //
 // Game subsystems add their type registrations with AddRegistration before
 // Main runs (src/main.cpp does); RegisterAllTypes runs every engine
@@ -24,6 +25,7 @@ struct AppOptions {
     bool check = false;
     bool help = false;
     bool version = false;
+    bool verbose = false;  // the terminal gets every log line, not only warnings and errors
     std::string dataDir;    // empty: the default data directory
     std::string assetsDir;  // empty: the installed or source assets
     std::string script;     // headless: commands from this file ("-" or empty: standard input)

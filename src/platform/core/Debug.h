@@ -1,6 +1,12 @@
 #pragma once
-// The diagnostic log. Lines go to standard error and are kept for the
-// automation driver's `log` command. The game can switch logging off.
+// The diagnostic log. Every line is kept for the automation driver's `log`
+// command and handed to the log's file, if one is attached (the platform's
+// start-up attaches the data folder's log file where there is a file
+// system). The terminal (standard error) gets only warnings and errors,
+// and the other lines too when verbose: a player's terminal stays quiet
+// while the game's own chatter is still all in the log. The game can switch
+// the log off.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +16,7 @@ namespace platform {
 class Debug {
 public:
     enum class Level { Info, Warning, Error };
+    using Writer = std::function<void(std::string_view line)>;
 
     static void Log(std::string_view message) { Write(Level::Info, message); }
     static void LogWarning(std::string_view message) { Write(Level::Warning, message); }
@@ -20,8 +27,15 @@ public:
     // they report damaged data and configuration faults.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
-    // Whether lines are echoed to standard error (tests turn this off).
+    // Whether the terminal gets anything at all (tests turn this off).
     static void SetEcho(bool echo);
+    // Verbose: the terminal gets Info lines too.
+    static void SetVerbose(bool verbose);
+    static bool IsVerbose();
+    // Where terminal lines go (standard error unless replaced; null restores it).
+    static void SetTerminal(Writer terminal);
+    // Where every line also goes (the log file); null detaches it.
+    static void SetFile(Writer file);
 
     // Lines since the last call, oldest first (bounded; older lines drop off).
     static std::vector<std::string> TakeLines();
