@@ -22,4 +22,6 @@ protected:
 
 private:
     std::array<std::array<uint8_t, 256>, 3> tables_{};
+    bool shifts_ = false;  // every table is a clamped shift by shift_
+    int shift_[3] = {};
 };

@@ -91,6 +91,60 @@ TEST(FilterBytes, FastPathMatchesPerPixelPath) {
     }
 }
 
+namespace {
+
+// The plain per-pixel definition: bytes to floats as the texture reads
+// them, Filtered, quantised as the texture writes them.
+std::vector<Color32> PerPixel(const Filter& filter, const Texture2D& source) {
+    Texture2D slow(source);
+    std::vector<Color> pixels = slow.GetPixels();
+    for (Color& c : pixels) c = filter.Filtered(c);
+    slow.SetPixels(pixels);
+    return slow.GetPixels32();
+}
+
+// 256 x 256 pixels: red along x, green along y, blue and alpha given per pixel.
+Texture2D Sweep(int (*blue)(int x, int y, int plane), int plane) {
+    Texture2D t(256, 256, TextureFormat::RGBA32);
+    Color32* p = t.Raw32();
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            p[y * 256 + x] = Color32{static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                                     static_cast<uint8_t>(blue(x, y, plane)),
+                                     static_cast<uint8_t>((x * 7 + y * 13 + plane) & 255)};
+    t.Apply();
+    return t;
+}
+
+}  // namespace
+
+// The byte paths of grey and sepia do not run the float arithmetic pixel by
+// pixel; they must give its bytes for every one of the 2^24 colours.
+TEST(FilterBytes, GreyAndSepiaMatchThePerPixelPathForEveryColour) {
+    const GrayScaleFilter grey;
+    const SepiaFilter sepia;
+    for (const Filter* filter : {static_cast<const Filter*>(&grey), static_cast<const Filter*>(&sepia)}) {
+        for (int plane = 0; plane < 256; ++plane) {
+            const Texture2D source = Sweep([](int, int, int b) { return b; }, plane);
+            auto fast = filter->Execute(source.Clone());
+            ASSERT_EQ(fast->GetPixels32(), PerPixel(*filter, source)) << "blue " << plane;
+        }
+    }
+}
+
+// Tints shift each channel on its own: every byte value of every channel, for
+// the game's tints and for offsets that are not a whole number of steps (the
+// plain table path) or that clamp at once.
+TEST(FilterBytes, TintsMatchThePerPixelPathForEveryByte) {
+    const Texture2D source = Sweep([](int x, int y, int) { return (x + y) & 255; }, 0);
+    const ColorFilter tints[] = {{0.0f, 0.0f, 0.12f},     {0.07f, -0.07f, -0.08f}, {0.5f / 255, -1.5f / 255, 0.3f},
+                                 {1.0f, -1.0f, 0.0f},     {0.0f, 0.0f, 0.0f},      {-0.0001f, 0.00196f, 2.5f / 255}};
+    for (const ColorFilter& tint : tints) {
+        auto fast = tint.Execute(source.Clone());
+        ASSERT_EQ(fast->GetPixels32(), PerPixel(tint, source)) << tint.r << " " << tint.g << " " << tint.b;
+    }
+}
+
 TEST(FilterBytes, ExecuteRewritesInPlaceAndAppliesOnce) {
     auto picture = std::make_shared<Texture2D>(8, 8, TextureFormat::RGBA32);
     picture->Fill({0.5f, 0.5f, 0.5f, 1});
