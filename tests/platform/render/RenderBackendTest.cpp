@@ -128,6 +128,40 @@ TEST_F(RenderBackendTest, ReadPixelsPlacesTheBlockAtTheDestinationAndClips) {
     EXPECT_EQ(out.GetPixel(2, 2), Color::clear());
 }
 
+// The read-back converts SDL's words several pixels at a time; every width
+// (the whole steps and the pixels left over) and both byte formats must give
+// the pixels drawn, in place.
+TEST_F(RenderBackendTest, ReadPixelsGivesTheDrawnBytesForEveryWidthAndFormat) {
+    auto noise = std::make_shared<Texture2D>(576, 64, TextureFormat::RGBA32);
+    uint32_t state = 12345;
+    for (size_t i = 0; i < noise->byteSize(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        noise->bytes()[i] = static_cast<uint8_t>(state >> 24);
+    }
+    for (size_t i = 3; i < noise->byteSize(); i += 4) noise->bytes()[i] = 255;  // opaque: drawn as it is
+    noise->Apply();
+    backend->DrawTexture(*noise, {0, 200, 576, 64});
+    struct Case {
+        int x, y, w, h;
+        TextureFormat format;
+    };
+    const Case cases[] = {{0, 200, 576, 64, TextureFormat::RGB24}, {3, 201, 1, 5, TextureFormat::RGB24},
+                          {5, 210, 15, 3, TextureFormat::RGB24},   {7, 230, 17, 2, TextureFormat::RGB24},
+                          {1, 250, 47, 4, TextureFormat::RGB24},   {0, 200, 576, 64, TextureFormat::RGBA32},
+                          {9, 203, 19, 7, TextureFormat::RGBA32}};
+    for (const Case& c : cases) {
+        Texture2D out(c.w + 2, c.h + 1, c.format);
+        backend->ReadPixels({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                             static_cast<float>(c.h)},
+                            out, 2, 1);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                ASSERT_EQ(out.GetPixel(x + 2, y + 1), noise->GetPixel(c.x + x, c.y - 200 + y))
+                    << c.w << "x" << c.h << " at " << x << "," << y;
+        EXPECT_EQ(out.GetPixel(1, 0), Color(0, 0, 0, c.format == TextureFormat::RGB24 ? 1.0f : 0.0f));  // untouched
+    }
+}
+
 TEST_F(RenderBackendTest, ALabelLeavesGlyphPixelsInsideItsRectangle) {
     TextSettings s;
     s.text = "你好, Chick!";
