@@ -1,4 +1,4 @@
-// Dressing the whole chick (stylist, like/dislike, photo shoot) from an
+// Dressing the whole chick (stylist, like/dislike, photo shoot, dress-up salon) from an
 // outfit, on the prefab as those scenes load it: in its jeans and tee.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dressup/ChickDressing.h"
+#include "dressup/DressUpManager.h"
 #include "dressup/DressUpTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -170,4 +171,87 @@ TEST_F(ChickDressingTest, WhatIsNotSetLeavesTheLoadedChick) {
     EXPECT_EQ(MainTexture("chick_body01"), painted);
     EXPECT_EQ(MainTexture("chick_eyebrows"), brows);
     GlobalVariables::ResetState();
+}
+
+// The dress-up salon's dressing: every recorded piece sits in its holder,
+// shown or kept for later in a hidden holder, and a kind with nothing
+// recorded shows nothing (the jeans and tee the prefab comes in go).
+TEST_F(ChickDressingTest, TheDressUpSalonShowsExactlyWhatTheOutfitRecords) {
+    const struct {
+        const char* name;
+        OutfitType type;
+        int dress, pants, skirt, shirt, shoes;  // -1: not recorded
+        bool dresses, pantsShown, skirts, shirts;  // holders shown
+    } cases[] = {
+        {"pants and shirt, a dress kept", OutfitType::PantsAndShirt, 1, 2, -1, 5, 0, false, true, false, true},
+        {"skirt and shirt, pants kept", OutfitType::SkirtAndShirt, -1, 1, 2, 5, 3, false, false, true, true},
+        {"a dress, shirt and skirt kept", OutfitType::Dress, 1, -1, 2, 5, 1, true, false, false, false},
+        {"the stylist's dress: no shirt", OutfitType::Dress, 3, -1, -1, -1, 2, true, false, false, false},
+    };
+    auto piece = [](int k) { return k < 0 ? nullptr : Piece(k); };
+    auto recorded = [](int k) { return k < 0 ? std::vector<int>{} : std::vector<int>{k}; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewChick();
+        Outfit outfit(c.type);
+        outfit.dress = piece(c.dress);
+        outfit.pants = piece(c.pants);
+        outfit.skirt = piece(c.skirt);
+        outfit.shirt = piece(c.shirt);
+        outfit.shoes = piece(c.shoes);
+        ChickDressing::DressEveryPiece(Holders(), &outfit);
+        EXPECT_EQ(Shown("Dresses"), recorded(c.dress));
+        EXPECT_EQ(Shown("Pants"), recorded(c.pants));
+        EXPECT_EQ(Shown("Skirts"), recorded(c.skirt));
+        EXPECT_EQ(Shown("Shirts"), recorded(c.shirt));
+        EXPECT_EQ(Shown("Shoes"), recorded(c.shoes));
+        EXPECT_EQ(Holder("Dresses")->activeSelf(), c.dresses);
+        EXPECT_EQ(Holder("Pants")->activeSelf(), c.pantsShown);
+        EXPECT_EQ(Holder("Skirts")->activeSelf(), c.skirts);
+        EXPECT_EQ(Holder("Shirts")->activeSelf(), c.shirts);
+        EXPECT_TRUE(Holder("Shoes")->activeSelf());
+    }
+    // An empty outfit leaves the chick as it was loaded.
+    NewChick();
+    Outfit empty;
+    ChickDressing::DressEveryPiece(Holders(), &empty);
+    EXPECT_EQ(Shown("Pants"), std::vector<int>{0});
+    EXPECT_EQ(Shown("Shirts"), std::vector<int>{0});
+}
+
+// The salon's start dresses the whole chick from the shared state: the
+// outfit, the chosen hair and the painted make-up.
+TEST_F(ChickDressingTest, TheDressUpSalonStartsFromTheSharedState) {
+    GlobalVariables::ResetState();
+    NewChick();
+    auto outfit = std::make_shared<Outfit>(OutfitType::SkirtAndShirt);
+    outfit->skirt = Piece(2);
+    outfit->shirt = Piece(5);
+    outfit->shoes = Piece(1);
+    GlobalVariables::currentOutfit = outfit;
+    GlobalVariables::chosenHair = Piece(3);
+    auto painted = std::make_shared<Texture2D>(4, 4);
+    GlobalVariables::makeUpSkinTex = painted;
+    const auto brows = MainTexture("chick_eyebrows");
+    auto* salon = GameObject::Create("DressUpManager")->AddComponent<DressUpManager>();
+    salon->dressesHolder = Holder("Dresses");
+    salon->pantsHolder = Holder("Pants");
+    salon->skirtsHolder = Holder("Skirts");
+    salon->shirtsHolder = Holder("Shirts");
+    salon->shoesHolder = Holder("Shoes");
+    salon->hairHolder = Holder("Hair");
+    salon->chickBody = Mesh("chick_body01");
+    salon->chickEyebrows = Mesh("chick_eyebrows");
+    salon->chickEyes = Mesh("chickEYEs01");
+    salon->LoadDressUpChoices();
+    EXPECT_EQ(Shown("Skirts"), std::vector<int>{2});
+    EXPECT_EQ(Shown("Shirts"), std::vector<int>{5});
+    EXPECT_EQ(Shown("Pants"), std::vector<int>{});
+    EXPECT_FALSE(Holder("Pants")->activeSelf());
+    EXPECT_EQ(Shown("Shoes"), std::vector<int>{1});
+    EXPECT_EQ(Shown("Hair"), std::vector<int>{3});
+    EXPECT_EQ(MainTexture("chick_body01"), painted);
+    EXPECT_EQ(MainTexture("chick_eyebrows"), brows);
+    GlobalVariables::ResetState();
+    DressUpManager::ResetState();
 }
