@@ -46,7 +46,7 @@ WindowFit::Step WindowFit::Check(double now, const Observation& o) {
     // Nobody made the window bigger (had a window manager done so, even to a
     // size of its own choosing, the window would have changed): fill the
     // display by placing the window over it.
-    if (wantFull_ && !filledByPlacing_ && o.real.SameSize(windowed_) && !o.real.SameSize(o.display)) {
+    if (wantFull_ && !filledByPlacing_ && o.placeable && o.real.SameSize(windowed_) && !o.real.SameSize(o.display)) {
         filledByPlacing_ = true;
         return Taken(now, o, {Step::Kind::Place, o.display});
     }

@@ -37,6 +37,10 @@ public:
         WindowRect real;     // the size the window really has (position unused)
         WindowRect display;  // the display it is on
         bool sdlFullscreen = false;
+        // Whether the window may be placed over the display by moving and
+        // resizing it (X, where clients place their windows; not a browser's
+        // canvas or a Wayland surface).
+        bool placeable = false;
         bool operator==(const Observation&) const = default;
     };
 

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Debug.h"
 
@@ -57,6 +58,8 @@ WindowFit::Observation WindowFitter::Observe(SDL_Window* window) {
     const int display = SDL_GetWindowDisplayIndex(window);
     if (display >= 0 && SDL_GetDisplayBounds(display, &d) == 0) o.display = {d.x, d.y, d.w, d.h};
     o.sdlFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    o.placeable = driver && std::string_view(driver) == "x11";
     return o;
 }
 
@@ -82,7 +85,7 @@ void WindowFitter::Apply(SDL_Window* window, const WindowFit::Step& step) {
             return;
         case Kind::Place:
             Debug::Log("Window: placed at " + std::to_string(step.rect.x) + ", " + std::to_string(step.rect.y) +
-                       ", " + SizeText(step.rect) + " (no window manager changed its size)");
+                       ", " + SizeText(step.rect));
             if (full) SDL_SetWindowFullscreen(window, 0);
             SDL_SetWindowPosition(window, step.rect.x, step.rect.y);
             SDL_SetWindowSize(window, step.rect.width, step.rect.height);

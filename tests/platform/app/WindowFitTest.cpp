@@ -1,6 +1,7 @@
-// The full-screen key against three kinds of window system: one that makes
+// The full-screen key against the kinds of window system: one that makes
 // the window full screen, one where nothing resizes it (a bare X server),
-// and one where SDL lost track of the window's size after going back.
+// one where the window cannot be placed either, and one where SDL lost track
+// of the window's size after going back.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,11 +20,12 @@ const WindowRect kWindow{415, 112, 450, 800};
 // it really is. `manager` says whether a window manager honours full screen.
 struct FakeWindow {
     bool manager;
+    bool placeable = true;
     WindowRect sdl = kWindow;
     WindowRect real = kWindow;
     bool full = false;
 
-    WindowFit::Observation Observe() const { return {sdl, real, kDisplay, full}; }
+    WindowFit::Observation Observe() const { return {sdl, real, kDisplay, full, placeable}; }
     void Apply(const WindowFit::Step& s) {
         switch (s.kind) {
             case Kind::Nothing:
@@ -104,6 +106,20 @@ TEST(WindowFitTest, TheLayoutEndsOnTheWindowsRealSizeWhateverTheWindowSystemDoes
     }
 }
 
+// Where nobody resizes the window and it cannot be placed either, the layout
+// goes back to the window's own size.
+TEST(WindowFitTest, AWindowThatCannotBePlacedKeepsItsSizeAndItsLayout) {
+    WindowFit fit;
+    FakeWindow w{false, false};
+    double now = 0;
+    w.Apply(fit.Toggle(now, w.Observe()));
+    std::vector<WindowFit::Step> steps = RunFrames(fit, w, now, 3);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0], (WindowFit::Step{Kind::Adopt, {0, 0, 450, 800}}));
+    EXPECT_TRUE(w.sdl.SameSize(kWindow));
+    EXPECT_FALSE(fit.filledByPlacing());
+}
+
 // Two quick presses without a window manager: SDL believes the window is the
 // display's size after going back; it is told the real size.
 TEST(WindowFitTest, SdlIsToldTheRealSizeWhenItLostTrack) {
@@ -124,8 +140,8 @@ TEST(WindowFitTest, SdlIsToldTheRealSizeWhenItLostTrack) {
 // A window system that ignores every step: a few tries, then the fitter stops.
 TEST(WindowFitTest, GivesUpOnAWindowThatIgnoresEveryStep) {
     WindowFit fit;
-    WindowFit::Observation stuck{kDisplay, kWindow, kDisplay, true};
-    fit.Toggle(0, {kWindow, kWindow, kDisplay, false});
+    WindowFit::Observation stuck{kDisplay, kWindow, kDisplay, true, true};
+    fit.Toggle(0, {kWindow, kWindow, kDisplay, false, true});
     int steps = 0;
     for (double now = 0; now < 30; now += 1.0 / 60)
         if (fit.Check(now, stuck).kind != Kind::Nothing) ++steps;
