@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <ext/stdio_filebuf.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <iostream>
 
 #include "platform/app/AppTypes.h"
+#include "platform/app/DescriptorStreamBuf.h"
 #include "platform/app/Driver.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/anim/AnimTypes.h"
@@ -66,7 +65,43 @@ void PrintErrors(const std::vector<std::string>& errors) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
 }
 
+// The driver on --script FILE or standard input, answers on standard output.
+int RunScriptDriver(const AppOptions& options) {
+    // Standard output carries only the answers: anything else that prints
+    // there (a library, stray game output) goes to the log instead.
+    std::fflush(stdout);
+    const int answerFd = dup(STDOUT_FILENO);
+    if (answerFd >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
+    DescriptorStreamBuf answerBuf(answerFd >= 0 ? answerFd : STDERR_FILENO);
+    std::ostream answers(&answerBuf);
+    Driver driver;
+    int code = App::kOk;
+    if (options.script.empty() || options.script == "-") {
+        code = driver.Run(std::cin, answers);
+    } else {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "chickstyle: cannot read the script %s\n", options.script.c_str());
+            code = App::kUsage;
+        } else {
+            code = driver.Run(in, answers);
+        }
+    }
+    answers.flush();
+    return code;
+}
+
+App::Frontends& CurrentFrontends() {
+    static App::Frontends f{[] { return WindowLoop::Run(); }, RunScriptDriver};
+    return f;
+}
+
 }  // namespace
+
+void App::SetFrontends(Frontends frontends) {
+    if (frontends.window) CurrentFrontends().window = std::move(frontends.window);
+    if (frontends.driver) CurrentFrontends().driver = std::move(frontends.driver);
+}
 
 void App::AddRegistration(Registration registration) { Registrations().push_back(std::move(registration)); }
 
@@ -280,28 +315,9 @@ int App::Run(const AppOptions& options) {
         RenderSystem::Install(options.drawFrames);
         HostBridge::SetBackend(std::make_unique<ScriptedHost>());
         SceneManager::LoadScene(0);  // carried out at the end of the first frame
-        // Standard output carries only the answers: anything else that prints
-        // there (a library, stray game output) goes to the log instead.
-        std::fflush(stdout);
-        const int answerFd = dup(STDOUT_FILENO);
-        if (answerFd >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
-        __gnu_cxx::stdio_filebuf<char> answerBuf(answerFd >= 0 ? answerFd : STDERR_FILENO, std::ios::out);
-        std::ostream answers(&answerBuf);
-        Driver driver;
-        if (options.script.empty() || options.script == "-") {
-            code = driver.Run(std::cin, answers);
-        } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::fprintf(stderr, "chickstyle: cannot read the script %s\n", options.script.c_str());
-                code = kUsage;
-            } else {
-                code = driver.Run(in, answers);
-            }
-        }
-        answers.flush();
+        code = CurrentFrontends().driver(options);
     } else {
-        code = WindowLoop::Run();
+        code = CurrentFrontends().window();
     }
     PlayerPrefs::Close();
     AudioDevice::Close();

@@ -43,6 +43,18 @@ public:
     static void RegisterAllTypes();
 
     // nullopt and `error` set when the command line is wrong.
+    // How the two interactive modes run once the game is set up. The
+    // defaults: WindowLoop::Run, and the driver reading --script or standard
+    // input (called after the headless renderer, the scripted host and the
+    // first scene's load are in place). A platform whose event loop is not
+    // ours (the browser) sets its own before Main; a runner that never
+    // returns leaves everything running.
+    struct Frontends {
+        std::function<int()> window;
+        std::function<int(const AppOptions&)> driver;
+    };
+    static void SetFrontends(Frontends frontends);
+
     static std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
 

@@ -118,36 +118,52 @@ bool PumpEvents(RenderBackend& backend) {
     return true;
 }
 
+RenderBackend* g_backend = nullptr;
+Uint64 g_lastCounter = 0;
+
 }  // namespace
 
+bool WindowLoop::Open(const RenderBackend::WindowOptions& window, std::unique_ptr<HostBackend> host) {
+    g_backend = RenderBackend::CreateWindowed(window);
+    if (!g_backend) return false;
+    // Every frame is drawn and shown (letterboxed) in the render phase.
+    RenderSystem::Install(true);
+    AudioDevice::Open();
+    HostBridge::SetBackend(std::move(host));
+    SceneManager::LoadScene(0);
+    g_lastCounter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool WindowLoop::Step() {
+    if (!g_backend || Application::IsQuitRequested()) return false;
+    if (!PumpEvents(*g_backend)) return false;
+    SyncTextInput();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(kMaxFrameSeconds, static_cast<double>(now - g_lastCounter) /
+                                                     static_cast<double>(SDL_GetPerformanceFrequency()));
+    g_lastCounter = now;
+    MainLoop::Tick(static_cast<float>(dt));
+    return !Application::IsQuitRequested();
+}
+
 int WindowLoop::Run() {
-    RenderBackend* backend = RenderBackend::CreateWindowed({});
-    if (!backend) {
+    if (!Open({}, std::make_unique<DesktopHost>())) {
         std::fprintf(stderr,
                      "chickstyle: no window could be opened (is there a display?). Run it under xvfb-run, "
                      "or drive the game with --headless.\n");
         return App::kNoDisplay;
     }
-    // Every frame is drawn and shown (letterboxed) in the render phase.
-    RenderSystem::Install(true);
-    AudioDevice::Open();
-    HostBridge::SetBackend(std::make_unique<DesktopHost>());
-    SceneManager::LoadScene(0);
-
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!Application::IsQuitRequested()) {
-        if (!PumpEvents(*backend)) break;
-        SyncTextInput();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / ticksPerSecond);
-        last = now;
-        MainLoop::Tick(static_cast<float>(dt));
+    for (;;) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!Step()) break;
         // Without vsync (a software renderer) keep to about 60 frames a second.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
         if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
     }
     HostBridge::SetBackend(nullptr);
+    g_backend = nullptr;
     return App::kOk;
 }
 

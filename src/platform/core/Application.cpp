@@ -1,14 +1,20 @@
 #include "platform/core/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/World.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace platform {
 namespace {
@@ -40,6 +46,11 @@ bool Application::OpenURL(const std::string& url) {
     Opened().push_back(url);
     Debug::Log("Opening " + url);
     if (isHeadless) return true;
+#ifdef __EMSCRIPTEN__
+    // In the browser: a new tab, with no way back into this page's script.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
+#else
     // The desktop's handler, started directly: the address never passes a shell.
     pid_t pid = 0;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -48,6 +59,7 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     return true;
+#endif
 }
 
 std::vector<std::string> Application::TakeOpenedURLs() {

@@ -1,7 +1,8 @@
 #include "platform/data/JsonRecordsWriter.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Debug.h"
 
@@ -12,11 +13,15 @@ namespace {
 // written 0.1, not 0.10000000149011612.
 double ShortestDouble(float v) {
     if (!std::isfinite(v)) return v;  // written as null; a reader keeps its default
+    // The fewest significant digits that read back as v; correctly rounded,
+    // so it is the nearest such text too. (Not std::to_chars: the browser
+    // build's C++ library has no floating-point to_chars.)
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    double d = v;
-    std::from_chars(buffer, end, d);
-    return d;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buffer, nullptr) == v) break;
+    }
+    return std::strtod(buffer, nullptr);
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     }
 }
 
-void PlayerPrefs::OpenDefault() { Open(DataDirectory::Get() / "prefs.sqlite3"); }
+std::filesystem::path PlayerPrefs::DefaultFile() { return DataDirectory::Get() / "prefs.sqlite3"; }
+void PlayerPrefs::OpenDefault() { Open(DefaultFile()); }
 void PlayerPrefs::UseMemory() { UseBackend(std::make_unique<MemoryPrefsBackend>()); }
 
 void PlayerPrefs::Close() {

@@ -75,6 +75,7 @@ public:
     static void Open(const std::filesystem::path& file);
     // DataDirectory::Get() / "prefs.sqlite3".
     static void OpenDefault();
+    static std::filesystem::path DefaultFile();
     static void UseMemory();
     static void UseBackend(std::unique_ptr<PrefsBackend> backend);
     // Saves, then lets go of the store (the normal quit).

@@ -1,7 +1,9 @@
 #include "platform/render/Font.h"
 
 #include <SDL2/SDL_ttf.h>
+#ifdef CHICKSTYLE_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +26,7 @@ std::optional<std::string>& Override() {
 
 std::string FindWithFontconfig() {
     std::string found;
+#ifdef CHICKSTYLE_HAVE_FONTCONFIG
     if (!FcInit()) return found;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
@@ -41,6 +44,8 @@ std::string FindWithFontconfig() {
     }
     FcPatternDestroy(pat);
     FcFini();  // one look-up per run; nothing else here uses fontconfig
+#endif
+    // Without fontconfig (the browser build) the font is packaged at the Debian path.
     return found;
 }
 

@@ -265,7 +265,8 @@ GameObject* EventSystem::RaycastWorld(Vector2 screen) {
             });
     }
     auto pickers = S().pickers;
-    for (auto& [name, pick] : pickers) {
+    for (auto& entry : pickers) {
+        auto& pick = entry.second;  // a lambda may not capture a structured binding under clang 14
         GameObject* go = nullptr;
         MainLoop::Guard("world picker", [&] { go = pick(w); });
         if (go && go->activeInHierarchy()) consider(go);

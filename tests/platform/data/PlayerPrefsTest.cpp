@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 #include "platform/core/Debug.h"
 #include "platform/data/Clock.h"
+#include "platform/data/FlushingPrefsBackend.h"
 #include "platform/data/MemoryPrefsBackend.h"
 #include "platform/data/PlayerPrefs.h"
 
@@ -438,3 +439,30 @@ TEST(PlayerPrefsSave, ABatchMakesItsSavesOneCommit) {
 }
 
 }  // namespace
+
+// The browser's store writes its file out after a commit; a commit that
+// failed has nothing to write, and the values stay pending for the next Save.
+TEST(FlushingPrefsBackendTest, FlushesAfterEverySuccessfulCommitOnly) {
+    using platform::FlushingPrefsBackend;
+    using platform::MemoryPrefsBackend;
+    using platform::PlayerPrefs;
+    auto storage = std::make_shared<MemoryPrefsBackend::Storage>();
+    int flushes = 0;
+    PlayerPrefs::UseBackend(std::make_unique<FlushingPrefsBackend>(std::make_unique<MemoryPrefsBackend>(storage),
+                                                                   [&] { ++flushes; }));
+    PlayerPrefs::SetInt("CurrentCoins", 500);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(PlayerPrefs::Save()) << "nothing changed";
+    EXPECT_EQ(flushes, 1) << "nothing to write out";
+    storage->failCommits = true;
+    PlayerPrefs::SetString("PlayerName", "小樱");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    storage->failCommits = false;
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(storage->values.at("PlayerName").stringValue, "小樱");
+    PlayerPrefs::UseMemory();
+}

@@ -16,6 +16,7 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostTypes.h"
 #include "platform/host/SponsorBreak.h"
+#include "platform/host/WebHost.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -155,3 +156,37 @@ TEST_F(DesktopHostTest, ChannelRequestGetsTheDefaultsAndOtherCommandsAreOnlyLogg
 }
 
 }  // namespace
+
+// The browser's host: the embedding page sees every command first; only what
+// it leaves gets the stand-ins.
+TEST_F(DesktopHostTest, TheWebHostOffersEveryCommandToThePageAndStandsInForTheRest) {
+    struct Case {
+        const char* method;
+        bool pageTakes;
+        bool breakShown;
+        std::vector<std::string> answered;  // by the time the queue is delivered
+    };
+    const Case cases[] = {
+        {"ADShowVideo", false, true, {}},
+        {"ADShowVideo", true, false, {}},
+        {"onChannelInfo", false, false, {"callChannel "}},
+        {"onChannelInfo", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + (c.pageTakes ? " taken by the page" : " left to the stand-in"));
+        std::vector<std::string> offered;
+        auto backend = std::make_unique<WebHost>([&](const HostCommand& command) {
+            offered.push_back(command.method + "(" + command.argument.value_or("-") + ")");
+            return c.pageTakes;
+        });
+        WebHost* web = backend.get();
+        HostBridge::SetBackend(std::move(backend));
+        receiver->got.clear();
+        HostBridge::Send(c.method, "x");
+        EXPECT_EQ(offered, std::vector<std::string>{std::string(c.method) + "(x)"});
+        EXPECT_EQ(web->standIn().currentBreak() != nullptr, c.breakShown);
+        Frames(1);
+        EXPECT_EQ(receiver->got, c.answered);
+        if (GameObject* overlay = GameObject::Find("SponsorBreak")) Object::DestroyImmediate(overlay);
+    }
+}

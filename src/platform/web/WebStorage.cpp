@@ -1,0 +1,30 @@
+#include "platform/web/WebStorage.h"
+
+#include <memory>
+
+#include "platform/core/Debug.h"
+#include "platform/data/FlushingPrefsBackend.h"
+#include "platform/data/PlayerPrefs.h"
+#include "platform/data/SqlitePrefsBackend.h"
+#include "platform/web/WebPage.h"
+
+namespace platform {
+
+void WebStorage::OpenPrefs() {
+    if (!WebPage::StorageKept()) {
+        Debug::LogWarning("Web storage: the browser keeps no storage for this page; progress lives in memory only");
+        PlayerPrefs::UseMemory();
+        WebPage::Mark("store-in-memory");
+        return;
+    }
+    auto store = SqlitePrefsBackend::Open(PlayerPrefs::DefaultFile());
+    if (!store) {
+        Debug::LogError("Web storage: the store could not be opened; progress lives in memory only");
+        PlayerPrefs::UseMemory();
+        WebPage::Mark("store-in-memory");
+        return;
+    }
+    PlayerPrefs::UseBackend(std::make_unique<FlushingPrefsBackend>(std::move(store), &WebPage::FlushStorage));
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// The preferences store in the browser: the same SQLite store as on the
+// desktop (same keys and values), its file in the data folder that the page
+// keeps on IndexedDB, written out after every save. Where the browser refuses
+// storage the store is in memory, and the page tells the player.
+namespace platform {
+
+class WebStorage {
+public:
+    static void OpenPrefs();
+};
+
+}  // namespace platform

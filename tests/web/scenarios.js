@@ -1,0 +1,103 @@
+// Scenario scripts (tests/scenarios/*.txt) run twice: by the native headless
+// driver and by the driver inside the page (?automation=1), each part on a
+// fresh store that the parts of one script share ("#! restart" closes the
+// game and opens it again: a new process natively, a reload in the page).
+// The answers must agree, command by command.
+"use strict";
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const lib = require("./lib");
+
+const NATIVE = process.env.CHICKSTYLE_NATIVE || path.join(lib.ROOT, "build/release/chickstyle");
+
+// The script's parts (lists of command lines) and its seed.
+function parse(file) {
+  const parts = [[]];
+  let seed = "1";
+  for (const raw of fs.readFileSync(file, "utf8").split("\n")) {
+    const line = raw.trim();
+    if (line.startsWith("#! seed ")) seed = line.slice(8).trim();
+    else if (line === "#! restart") parts.push([]);
+    else if (line.startsWith("#! assets")) throw new Error(`${file}: scripts on fixture assets run natively only`);
+    else if (line.startsWith("> ")) parts[parts.length - 1].push(line.slice(2));
+  }
+  return { parts, seed };
+}
+
+function runNative(parts, seed) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "chickstyle-native-"));
+  const answers = [];
+  parts.forEach((commands, k) => {
+    const script = path.join(dir, `commands_${k + 1}.txt`);
+    fs.writeFileSync(script, commands.join("\n") + "\n");
+    const out = execFileSync(NATIVE, ["--headless", "--seed", seed, "--data-dir", path.join(dir, "data"),
+                                      "--script", script], { cwd: dir, maxBuffer: 1 << 28, stdio: ["ignore", "pipe", "ignore"],
+                                                             env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" } });
+    answers.push(out.toString().split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l)));
+  });
+  fs.rmSync(dir, { recursive: true, force: true });
+  return answers;
+}
+
+async function runInPage(browser, url, parts, seed) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 576, height: 1024 });
+  const address = `${url}?automation=1&storage=browser&seed=${encodeURIComponent(seed)}`;
+  const answers = [];
+  try {
+    for (let k = 0; k < parts.length; ++k) {
+      await page.goto(address, { waitUntil: "load" });
+      await lib.waitForMark(page, "automation-ready");
+      const got = [];
+      for (const line of parts[k]) got.push(await lib.command(page, line));
+      answers.push(got);
+      // The end of a part: what the game has not saved yet is saved and written out.
+      await page.evaluate(() => window.chickStyle.save());
+      await page.waitForFunction(() => window.chickStyle.storageIdle(), { polling: 20, timeout: 30000 });
+    }
+  } finally {
+    await context.close();
+  }
+  return answers;
+}
+
+// Answers that describe the process rather than the game.
+const PROCESS_ONLY = new Set(["memory", "log"]);
+
+function same(a, b) {
+  if (typeof a === "number" && typeof b === "number") return Math.abs(a - b) <= 1e-4 * Math.max(1, Math.abs(a));
+  if (Array.isArray(a) && Array.isArray(b)) return a.length === b.length && a.every((x, i) => same(x, b[i]));
+  if (a && b && typeof a === "object" && typeof b === "object") {
+    const ka = Object.keys(a).sort(), kb = Object.keys(b).sort();
+    return same(ka, kb) && ka.every((k) => same(a[k], b[k]));
+  }
+  return a === b;
+}
+
+// The first difference, described; null when the runs agree.
+function compare(parts, native, web) {
+  for (let k = 0; k < parts.length; ++k) {
+    for (let i = 0; i < parts[k].length; ++i) {
+      const line = parts[k][i], n = native[k][i], w = web[k][i];
+      if (!n || !w) return `part ${k + 1}, command ${i + 1} "${line}": ${!n ? "no native answer" : "no page answer"}`;
+      const name = line.split(/\s+/)[0];
+      const ok = PROCESS_ONLY.has(name) ? n.ok === w.ok : same(n, w);
+      if (!ok) return `part ${k + 1}, command ${i + 1} "${line}":\n  native ${JSON.stringify(n).slice(0, 600)}\n  page   ${JSON.stringify(w).slice(0, 600)}`;
+    }
+  }
+  return null;
+}
+
+async function checkScenario(ctx, name) {
+  const { parts, seed } = parse(path.join(lib.ROOT, "tests/scenarios", name + ".txt"));
+  const native = runNative(parts, seed);
+  const web = await runInPage(ctx.browser, ctx.url, parts, seed);
+  const problem = compare(parts, native, web);
+  if (problem) throw new Error(`${name}: the page's answers differ from the native run's at ${problem}`);
+  return `${parts.reduce((n, p) => n + p.length, 0)} answers agree`;
+}
+
+module.exports = { parse, runNative, runInPage, compare, checkScenario };
