@@ -466,6 +466,11 @@ namespace {
 // SDL would choose by default) costs a fraction of that. The accelerated
 // renderer is opened again if that fails.
 SDL_Renderer* SoftwarePresenter(SDL_Renderer* accelerated, Uint32 flags) {
+#ifdef __EMSCRIPTEN__
+    // A canvas that has a WebGL context cannot get a 2D one: WebGL shows the screen.
+    (void)flags;
+    return accelerated;
+#endif
     SDL_Window* window = SDL_RenderGetWindow(accelerated);
     SDL_DestroyRenderer(accelerated);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
