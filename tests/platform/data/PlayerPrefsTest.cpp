@@ -300,6 +300,8 @@ struct OddRow {
     std::vector<const char*> sql;  // each on a connection of its own
 };
 
+void PrintTo(const OddRow& row, std::ostream* os) { *os << row.name; }
+
 class OddRowTest : public PrefsFileTest, public testing::WithParamInterface<OddRow> {};
 
 TEST_P(OddRowTest, CostsOnlyItsKey) {
@@ -360,6 +362,8 @@ struct OpeningCase {
     std::function<void(const fs::path&)> make;
     PrefsTrouble told;
 };
+
+void PrintTo(const OpeningCase& opening, std::ostream* os) { *os << opening.name; }
 
 class StoreTroubleTest : public PrefsFileTest, public testing::WithParamInterface<OpeningCase> {};
 
