@@ -110,7 +110,15 @@ ScrollRect* ItemDrag::ScrollView() const {
 
 // ---- dragging ---------------------------------------------------------------
 
-void ItemDrag::OnBeginDrag(PointerEventData& eventData) { GrabStep(eventData); }
+void ItemDrag::OnBeginDrag(PointerEventData& eventData) {
+    // The pull-out rule alone would grab a tool right of the threshold at the
+    // first move, whichever way it goes, so a swipe that starts on a tool
+    // could never scroll the list. Judged once, from the press to where the
+    // drag began.
+    const Vector2 moved = eventData.position - eventData.pressPosition;
+    swipingList_ = !startedDraging && std::fabs(moved.x) > std::fabs(moved.y);
+    GrabStep(eventData);
+}
 
 void ItemDrag::GrabStep(const PointerEventData& eventData) {
     if (startedDraging && !beginDragInvoked) {
@@ -137,6 +145,7 @@ void ItemDrag::OnDrag(PointerEventData& eventData) {
                 scroll->OnBeginDrag(eventData);
         }
         begidDragScrollInvoked = true;
+        if (swipingList_) return;
         // The reference is the last rub sample (0 before any), not the press.
         if (std::fabs(currentPointerPos.x - eventData.position.x) > kPullOutShare * Canvas::ScreenSize().x) {
             startedDraging = true;
@@ -180,6 +189,7 @@ void ItemDrag::EndDrag(PointerEventData* eventData) {
         beginDragInvoked = false;
     }
     begidDragScrollInvoked = false;
+    swipingList_ = false;
     if (ScrollRect* scroll = ScrollView(); scroll && eventData) scroll->OnEndDrag(*eventData);
 }
 

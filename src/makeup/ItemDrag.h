@@ -2,7 +2,8 @@
 // A make-up tool the player pulls out of a choice list and drags over the
 // face. While the pointer still pulls at the list, the drag goes to the
 // list's scroll view; once it has moved far enough sideways the tool is
-// grabbed and follows the pointer. Touching one of its target zones drives
+// grabbed and follows the pointer. A drag that sets off mostly sideways is
+// a swipe through the list: it scrolls the list and never grabs the tool. Touching one of its target zones drives
 // the zone's rule (once, while staying, or while rubbing); once enough
 // counted zones are done the tool is done.
 //
@@ -110,5 +111,7 @@ private:
     platform::Routine CItemDone();
 
     platform::Coroutine zoneRoutine_;
+    // This drag set off mostly sideways: it belongs to the list.
+    bool swipingList_ = false;
     int targetDoneListener_ = 0;
 };

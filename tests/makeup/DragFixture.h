@@ -66,9 +66,11 @@ protected:
     }
     static void MoveTo(ItemDrag* tool, platform::Vector3 at) { tool->transform()->localPosition = at; }
 
+    // An event at (x, y), pressed there too (a drag that set off in no
+    // particular direction).
     static platform::PointerEventData At(float x, float y) {
         platform::PointerEventData e;
-        e.position = {x, y};
+        e.position = e.pressPosition = {x, y};
         return e;
     }
 

@@ -71,6 +71,36 @@ TEST_F(ItemDragTest, PullOutIsMeasuredFromTheLastRubSampleNotFromThePress) {
     EXPECT_TRUE(tool->startedDraging);
 }
 
+TEST_F(ItemDragTest, ADragThatSetsOffSidewaysScrollsTheListAndNeverGrabs) {
+    TopLimit();
+    ItemDrag* tool = Tool();
+    Frames(1);
+    auto grabbed = Counter(tool->onBeginDrag);
+    const float x = 0.3f * Width();
+    struct Case {
+        const char* what;
+        Vector2 begin;  // where the drag began, pressed at (x, 100)
+        bool grabs;
+    };
+    for (Case c : {Case{"right", {x + 12, 103}, false}, Case{"left", {x - 12, 96}, false},
+                   Case{"up, a little right", {x + 6, 112}, true}, Case{"down", {x, 88}, true}}) {
+        SCOPED_TRACE(c.what);
+        *grabbed = 0;
+        PointerEventData e = At(c.begin.x, c.begin.y);
+        e.pressPosition = {x, 100};
+        tool->OnBeginDrag(e);
+        tool->OnDrag(e);
+        // Far past the pull-out distance, and up over the face.
+        e.position = {0.9f * Width(), 400};
+        tool->OnDrag(e);
+        EXPECT_EQ(tool->startedDraging, c.grabs);
+        EXPECT_EQ(*grabbed, c.grabs ? 1 : 0);
+        EXPECT_TRUE(tool->begidDragScrollInvoked || tool->startedDraging);
+        tool->OnEndDrag(e);
+        EXPECT_FALSE(tool->startedDraging);
+    }
+}
+
 TEST_F(ItemDragTest, AGrabbedToolFollowsThePointerButNotAboveTheTopLimit) {
     GameObject* canvas = TopLimit(1.0f);
     ItemDrag* tool = Tool();

@@ -91,12 +91,20 @@ def button(calls, interactable=True, transition="Scale"):
 
 # ---- choice templates ------------------------------------------------------------
 
-SLOT = 130
+# A slot is drawn at 130 px and shown at SLOT: the choice strip shows four
+# slots and half of the fifth, so the strip reads as one that goes on.
+SLOT = 116
+K = SLOT / 130
+SLOT_SPACING = 8
+
+
+def k(v):
+    return [round(c * K, 2) for c in v]
 
 
 def lock_marks():
     coins = obj("LockedCoins", rect(size=(SLOT, SLOT)), [image("art/ui/LockedCoins.svg", False)],
-                [obj("Text", rect((15, -37), (64, 32)), [text("0", 22, INK, best=12)])], active=False)
+                [obj("Text", rect(k((15, -37)), k((64, 32))), [text("0", 20, INK, best=12)])], active=False)
     video = obj("LockedVideo", rect(size=(SLOT, SLOT)), [image("art/ui/LockedVideo.svg", False)], active=False)
     return [video, coins]
 
@@ -106,7 +114,7 @@ def selected():
 
 
 def picture(name, sprite, pos, size, raycast=False):
-    return obj(name, rect(pos, size), [image(sprite, raycast)])
+    return obj(name, rect(k(pos), k(size)), [image(sprite, raycast)])
 
 
 def tool(name, svg, size, tip, scale, pos, owner, layers=(), lashes=False):
@@ -123,8 +131,8 @@ def tool(name, svg, size, tip, scale, pos, owner, layers=(), lashes=False):
         drag["targets"] = [f"@{SALON}/FaceZones/EyesZone#BoxCollider2D"]
         comps += [{"type": "BoxCollider2D", "isTrigger": True, "size": [size[0] * 0.6, size[1] * 0.6]},
                   {"type": "Rigidbody2D", "bodyType": "Kinematic"}]
-    o = obj(name, rect(pos, size), comps, children)
-    o["scale"] = [scale, scale, 1]
+    o = obj(name, rect(k(pos), size), comps, children)
+    o["scale"] = [round(scale * K, 4), round(scale * K, 4), 1]
     return o
 
 
@@ -210,17 +218,18 @@ def scroll_view(name, path, y, height, item_height, spacing):
 
 def category_bar():
     path = f"{SALON}/ScrollHolder/CategoryScrollView"
+    # Five tiles and half of the sixth show: the bar reads as one that goes on.
     view, content = scroll_view("CategoryScrollView", path, 84, 132, 128, 6)
     buttons = []
     for name, icon, method, label in CATEGORIES:
-        buttons.append(obj(name, rect(size=(104, 124)),
+        buttons.append(obj(name, rect(size=(94, 124)),
                            [button([call(MANAGER, method)])],
                            # The ring hugs the tile's face and the label sits below both,
                            # so the highlight never eats into the label's glyphs.
-                           [obj("Tile", rect((0, 10), (100, 104)), [image(f"art/ui/{icon}.svg")]),
-                            obj("Label", rect((0, -55), (100, 26)),
+                           [obj("Tile", rect((0, 10), (90, 94)), [image(f"art/ui/{icon}.svg")]),
+                            obj("Label", rect((0, -55), (94, 26)),
                                 [text(label, 20, "#FFFFFF", PINK_DARK)]),
-                            obj("Selected", rect((0, 10), (104, 108)),
+                            obj("Selected", rect((0, 10), (94, 98)),
                                 [image("art/ui/category_selected.svg", False)], active=False)]))
     content["children"] = buttons
     return view
@@ -228,7 +237,7 @@ def category_bar():
 
 def scroll_holder():
     path = f"{SALON}/ScrollHolder"
-    sel_view, _ = scroll_view("SelectionScrollView", f"{path}/SelectionScrollView", 228, 144, SLOT, 10)
+    sel_view, _ = scroll_view("SelectionScrollView", f"{path}/SelectionScrollView", 228, 144, SLOT, SLOT_SPACING)
     shelf = obj("Shelf", rect((0, 150), (0, 300), (0, 0), (1, 0)),
                 [image(None, False, [1, 0.969, 0.918, 1])])
     band = obj("ListBand", rect((0, 228), (0, 150), (0, 0), (1, 0)),

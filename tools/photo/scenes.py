@@ -257,8 +257,14 @@ def sticker_template():
     return obj("Sticker", rect((0, 0), (w, h)), [image(preserve=True), {"type": "Sticker"}], [frame, handle, delete])
 
 
+# The sticker list's cells: four columns and half of the fifth show, so the
+# list reads as one that goes on.
+STICKER_CELL = 84
+STICKER_SPACING = 6
+
+
 def sticker_entry_template():
-    cell = 104
+    cell = STICKER_CELL
     k = cell / 130.0
     return obj("StickerEntry", rect((0, 0), (cell, cell)),
                [image("art/ui/choice_slot.svg"), button(call(MENU, "Play_ButtonClick"))],
@@ -318,7 +324,8 @@ def filter_preview(number):
 def stickers_holder():
     holder = "@Canvas/AnimationHolder/StickersHolder"
     content = obj("Content", rect((0, 0), (0, 0), anchor=((0, 0), (0, 1)), pivot=(0, 0.5)),
-                  [{"type": "LayoutGroup", "kind": "Grid", "cellSize": [96, 96], "spacing": [8, 8],
+                  [{"type": "LayoutGroup", "kind": "Grid", "cellSize": [STICKER_CELL, STICKER_CELL],
+                    "spacing": [STICKER_SPACING, STICKER_SPACING],
                     "constraint": "FixedRowCount", "constraintCount": 2, "childAlignment": "MiddleLeft",
                     "paddingLeft": 6, "paddingRight": 6, "fitContent": True}])
     return obj("StickersHolder", rect((218, 112), (412, 206), anchor=BOTTOM_LEFT),

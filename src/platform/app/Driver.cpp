@@ -173,6 +173,7 @@ const std::map<std::string, std::pair<Driver::Handler, const char*>, std::less<>
         {"move", {&Driver::Move, "move X Y"}},
         {"release", {&Driver::Release, "release X Y"}},
         {"drag", {&Driver::Drag, "drag PATH X Y [STEPS]"}},
+        {"wheel", {&Driver::Wheel, "wheel X Y DY [DX]"}},
         {"key", {&Driver::Key, "key back|enter"}},
         {"type", {&Driver::Type, "type TEXT"}},
         {"get", {&Driver::Get, "get PATH [COMPONENT]"}},
@@ -354,6 +355,20 @@ void Driver::Drag(Words& w, Json::Value& answer) {
     Frames(1);
     answer["from"] = Json::Value::array({from.x, from.y});
     answer["to"] = Json::Value::array({to.x, to.y});
+    TimeAnswer(answer);
+}
+
+void Driver::Wheel(Words& w, Json::Value& answer) {
+    Vector2 p = w.Point();
+    float dy = ParseNumber(w.Next("wheel notches"), "wheel notches");
+    float dx = 0;
+    if (auto s = w.Optional()) dx = ParseNumber(*s, "sideways notches");
+    w.End();
+    if (std::fabs(dx) > 1000 || std::fabs(dy) > 1000) throw CommandError("wheel notches should be within -1000..1000");
+    // The mouse goes there first, as a hand on the wheel keeps it where it is.
+    Input::PointerMove(p);
+    Input::Wheel({dx, dy});
+    Frames(1);
     TimeAnswer(answer);
 }
 

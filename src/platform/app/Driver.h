@@ -71,6 +71,7 @@ private:
     // press, move and release: the pointer goes to the point given, one frame passes.
     void PointerCommand(Words&, Json::Value&, void (*send)(Vector2));
     void Drag(Words&, Json::Value&);
+    void Wheel(Words&, Json::Value&);
     void Key(Words&, Json::Value&);
     void Type(Words&, Json::Value&);
     void Get(Words&, Json::Value&);

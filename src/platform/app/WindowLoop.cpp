@@ -78,6 +78,12 @@ bool PumpEvents(RenderBackend& backend) {
                     Input::PointerUp(RenderBackend::LogicalToScreen(static_cast<float>(e.button.x),
                                                                     static_cast<float>(e.button.y)));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Scroll views read the wheel where the mouse is (the last motion).
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Wheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                break;
+            }
             case SDL_KEYDOWN:
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:

@@ -8,6 +8,7 @@ void Input::BeginFrame() {
     releasedThisFrame_ = false;
     backThisFrame_ = false;
     f11ThisFrame_ = false;
+    scrollDelta_ = {};
 }
 
 void Input::PointerDown(Vector2 p) {

@@ -15,6 +15,9 @@ public:
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_; }
     static bool GetKeyDown(KeyCode key) { return key == KeyCode::Escape ? backThisFrame_ : f11ThisFrame_; }
+    // The mouse wheel's turn this frame, in notches: y > 0 away from the
+    // player (up), x > 0 to the right (a tilting wheel or a touchpad).
+    static Vector2 mouseScrollDelta() { return scrollDelta_; }
 
     // Feeding side.
     static void BeginFrame();
@@ -22,10 +25,13 @@ public:
     static void PointerDown(Vector2 p);
     static void PointerUp(Vector2 p);
     static void KeyDown(KeyCode key);
+    // Adds to this frame's wheel turn (several wheel events may come in one frame).
+    static void Wheel(Vector2 notches) { scrollDelta_ += notches; }
     static void Reset();
 
 private:
     static inline Vector2 mousePosition_{};
+    static inline Vector2 scrollDelta_{};
     static inline bool held_ = false;
     static inline bool pressedThisFrame_ = false;
     static inline bool releasedThisFrame_ = false;

@@ -186,6 +186,19 @@ void Release(Vector2 pos) {
     d.pointerDrag = nullptr;
 }
 
+// The wheel goes to the nearest scroll handler at or above what is under the
+// pointer, pressed or not; a pop-up's dim above a list takes it.
+void Scroll(Vector2 pos, Vector2 notches) {
+    UiHit ui = RaycastCanvases(pos);
+    if (!ui.go || !ui.interactable) return;
+    GameObject* target = FindHandler<IScrollHandler>(ui.go, PointerEventKind::Scroll);
+    PointerEventData d;
+    d.position = pos;
+    d.scrollDelta = notches;
+    d.pointerCurrentRaycast = {ui.go, pos};
+    Send<IScrollHandler>(target, PointerEventKind::Scroll, [&](IScrollHandler& h) { h.OnScroll(d); });
+}
+
 template <class F>
 void ForEachObject(GameObject* go, const F& fn) {
     // UI objects too: a collider on a picture-less UI object (a face zone)
@@ -227,6 +240,7 @@ void EventSystem::Process() {
     }
     if (s.pressed && !up && !(pos == s.data.position)) Move(pos);
     if (up && s.pressed) Release(pos);
+    if (Vector2 wheel = Input::mouseScrollDelta(); !(wheel == Vector2{})) Scroll(pos, wheel);
 }
 
 int EventSystem::dragThreshold() { return S().threshold; }

@@ -24,6 +24,8 @@
 //   hit (pointerPressRaycast, rawPointerPress): a quick drag crosses the
 //   threshold far from it, so the object under the pointer at begin may be
 //   anything.
+// - The mouse wheel goes to the nearest scroll handler (IScrollHandler) at or
+//   above the topmost UI target under the pointer, whether pressed or not.
 // - A scene may hold an EventSystem object to set the threshold; routing
 //   works without one.
 #include <functional>

@@ -9,6 +9,7 @@ void EventTrigger::Reflect(Fields& f) {
     f.Field("onBeginDrag", onBeginDrag);
     f.Field("onDrag", onDrag);
     f.Field("onEndDrag", onEndDrag);
+    f.Field("onScroll", onScroll);
 }
 
 const SceneEvent& EventTrigger::EventFor(PointerEventKind kind) const {
@@ -19,6 +20,7 @@ const SceneEvent& EventTrigger::EventFor(PointerEventKind kind) const {
         case PointerEventKind::BeginDrag: return onBeginDrag;
         case PointerEventKind::Drag: return onDrag;
         case PointerEventKind::EndDrag: return onEndDrag;
+        case PointerEventKind::Scroll: return onScroll;
     }
     return onPointerClick;
 }

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag };
+enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
 
 class EventTrigger : public Component,
                      public IPointerDownHandler,
@@ -17,12 +17,13 @@ class EventTrigger : public Component,
                      public IPointerClickHandler,
                      public IBeginDragHandler,
                      public IDragHandler,
-                     public IEndDragHandler {
+                     public IEndDragHandler,
+                     public IScrollHandler {
 public:
     CS_COMPONENT(EventTrigger)
     EventTrigger() { wantsUpdate = false; }
 
-    SceneEvent onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag;
+    SceneEvent onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag, onScroll;
 
     void Reflect(Fields& f) override;
     bool Handles(PointerEventKind kind) const;
@@ -33,6 +34,7 @@ public:
     void OnBeginDrag(PointerEventData&) override { onBeginDrag.Invoke(); }
     void OnDrag(PointerEventData&) override { onDrag.Invoke(); }
     void OnEndDrag(PointerEventData&) override { onEndDrag.Invoke(); }
+    void OnScroll(PointerEventData&) override { onScroll.Invoke(); }
 
 private:
     const SceneEvent& EventFor(PointerEventKind kind) const;

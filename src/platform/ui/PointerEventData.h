@@ -21,6 +21,7 @@ struct PointerEventData {
     Vector2 position{};       // logical screen pixels, origin bottom left
     Vector2 delta{};          // movement since the previous pointer event
     Vector2 pressPosition{};  // where the pointer went down
+    Vector2 scrollDelta{};    // the wheel's turn (OnScroll): y > 0 up, x > 0 right, in notches
     int button = 0;           // 0: the primary button / the touch
     int clickCount = 0;
 

@@ -49,6 +49,7 @@ void ScrollRect::Reflect(Fields& f) {
     f.Field("elasticity", elasticity);
     f.Field("inertia", inertia);
     f.Field("decelerationRate", decelerationRate);
+    f.Field("scrollSensitivity", scrollSensitivity);
     f.Field("onValueChanged", onValueChanged);
 }
 
@@ -220,6 +221,22 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::OnEndDrag(PointerEventData& e) {
     if (e.button != 0) return;
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (dragging_ || !isActiveAndEnabled() || !content || !viewRect()) return;
+    UpdateBounds();
+    Vector2 notches = e.scrollDelta;
+    // A list that scrolls one way only takes the wheel's larger turn for that
+    // way: down and right both show what comes next.
+    if (horizontal && !vertical && std::fabs(notches.y) > std::fabs(notches.x)) notches = {-notches.y, 0};
+    if (vertical && !horizontal && std::fabs(notches.x) > std::fabs(notches.y)) notches = {0, -notches.x};
+    content->LocalPositionFromAnchors();
+    Vector2 position = content->anchoredPosition - notches * scrollSensitivity;
+    if (movementType != ScrollMovementType::Unrestricted)
+        position += CalculateOffset(position - content->anchoredPosition);
+    StopMovement();
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::LateUpdate() {

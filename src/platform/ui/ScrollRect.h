@@ -8,6 +8,9 @@
 //
 // Drags move the content; other components that receive the drag (a tool
 // pulled out of a list) pass it on through OnBeginDrag/OnDrag/OnEndDrag.
+// The mouse wheel moves it `scrollSensitivity` pixels a notch (turning it
+// towards the player shows what is below, or, in a list that only scrolls
+// sideways, what is to the right), never past the content's ends.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneEvent.h"
@@ -29,7 +32,8 @@ class ScrollRect : public Drawable,
                    public ScrollPosition,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     CS_COMPONENT(ScrollRect)
 
@@ -41,6 +45,7 @@ public:
     float elasticity = 0.1f;  // spring-back time, seconds
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
+    float scrollSensitivity = 60;     // pixels per wheel notch
     SceneEvent onValueChanged;
 
     void Reflect(Fields& f) override;
@@ -62,6 +67,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
     bool isDragging() const { return dragging_; }
     Vector2 velocity() const { return velocity_; }

@@ -116,6 +116,47 @@ TEST_F(ScrollRectTest, InertiaCarriesTheContentAfterAFling) {
     EXPECT_NEAR(scroll->velocity().y, 0, 1e-3f);
 }
 
+TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsItANotchAtATimeWithinItsEnds) {
+    struct Case {
+        const char* what;
+        Vector2 at, notches;
+        float contentY;  // 0 shows the top, 800 the bottom
+    };
+    const Case cases[] = {
+        {"towards the player: further down", At(0, 0), {0, -1}, 60},
+        {"never past the bottom", At(0, 50), {0, -20}, 800},
+        {"away from the player: back up", At(0, -50), {0, 2}, 680},
+        {"outside the view: nothing", At(0, 300), {0, -1}, 680},
+        {"a sideways turn: right is further too", At(0, 0), {1, 0}, 740},
+        {"never past the top", At(0, 0), {0, 30}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wheel(c.at, c.notches);
+        EXPECT_NEAR(content->anchoredPosition.y, c.contentY, 1e-3f);
+    }
+    // A picture over the view (a pop-up) takes the wheel.
+    MakeRect("Cover", nullptr, {0, 0}, {300, 300});
+    Wheel(At(0, 0), {0, -1});
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, ASidewaysViewTakesTheWheelAsSideways) {
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    content->anchorMin = content->anchorMax = {0, 0.5f};
+    content->pivot = {0, 0.5f};
+    content->sizeDelta = {1000, 200};
+    content->anchoredPosition = {0, 0};
+    Wheel(At(0, 0), {0, -1});  // towards the player: what is to the right
+    EXPECT_NEAR(content->anchoredPosition.x, -60, 1e-3f);
+    Wheel(At(0, 0), {1, 0});
+    EXPECT_NEAR(content->anchoredPosition.x, -120, 1e-3f);
+    Wheel(At(0, 0), {0, 3});
+    EXPECT_NEAR(content->anchoredPosition.x, 0, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, ClonedRowsAreLaidOutBeforeTheViewScrollsToThem) {
     auto* layout = content->gameObject()->AddComponent<LayoutGroup>();
     layout->kind = LayoutKind::Vertical;

@@ -58,6 +58,12 @@ protected:
         platform::Input::PointerUp(p);
         Frames(1);
     }
+    // The mouse at `p`, the wheel turned by `notches` (y up, x right), one frame.
+    static void Wheel(platform::Vector2 p, platform::Vector2 notches) {
+        platform::Input::PointerMove(p);
+        platform::Input::Wheel(notches);
+        Frames(1);
+    }
     static void Tap(platform::Vector2 p) {
         Press(p);
         Release(p);
