@@ -20,6 +20,9 @@
 //                                      shown, instead of headless: run it under xvfb-run; the
 //                                      window's renderer is chosen as the game chooses it
 //                                      (CHICKSTYLE_RENDERER=accelerated forces SDL's own)
+//   bench_scene_frames --accelerated-mesh-cache ...
+//                                      an accelerated window keeps unchanging meshes as pictures
+//                                      too (RenderBackend::cacheMeshesAccelerated)
 //   bench_scene_frames --moment ID [--shots DIR] [--verbose]
 //                                      one run of one moment; one line per timed frame
 //                                      ("wall_ms cpu_ms draw_ms loaded") and the screenshots
@@ -282,6 +285,7 @@ void TimedFrame() {
 
 bool g_noCull = false;
 bool g_window = false;
+bool g_acceleratedMeshCache = false;
 
 bool StartGame() {
     if (!g_window) setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -301,6 +305,7 @@ bool StartGame() {
         RenderBackend::CreateHeadless();
     }
     if (g_noCull) RenderBackend::Current()->cullHiddenPrimitives = false;
+    if (g_acceleratedMeshCache) RenderBackend::Current()->cacheMeshesAccelerated = true;
     // The drawing's share of a frame: hooks of one phase run in the order added.
     MainLoop::AddHook(FramePhase::Render, "bench-draw-begin", [] { g_rec.drawStart = Clock::now(); });
     RenderSystem::Install(true);
@@ -423,7 +428,8 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 bool RunChild(const std::string& self, const Moment& m, std::vector<FrameTime>& out) {
-    std::string cmd = "'" + self + "' --moment " + m.id + (g_noCull ? " --no-cull" : "") + (g_window ? " --window" : "");
+    std::string cmd = "'" + self + "' --moment " + m.id + (g_noCull ? " --no-cull" : "") + (g_window ? " --window" : "") +
+                      (g_acceleratedMeshCache ? " --accelerated-mesh-cache" : "");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return false;
     FrameTime f{};
@@ -527,13 +533,14 @@ int main(int argc, char** argv) {
         else if (a == "--verbose") verbose = true;
         else if (a == "--no-cull") g_noCull = true;
         else if (a == "--window") g_window = true;
+        else if (a == "--accelerated-mesh-cache") g_acceleratedMeshCache = true;
         else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--only") only = Split(next());
         else if (a == "--list") {
             for (const auto& m : Moments()) std::printf("%-18s %-32s %s\n", m.id.c_str(), m.scene.c_str(), m.busiest.c_str());
             return 0;
         } else {
-            std::fprintf(stderr, "usage: %s [--window] [--no-cull] [--runs N] [--only ID,...] [--list] [--moment ID [--shots DIR]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--window] [--accelerated-mesh-cache] [--no-cull] [--runs N] [--only ID,...] [--list] [--moment ID [--shots DIR]]\n", argv[0]);
             return 64;
         }
     }

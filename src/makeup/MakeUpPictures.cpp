@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/Debug.h"
 #include "platform/core/SceneError.h"
 
@@ -53,6 +57,17 @@ std::vector<Color32> Pixels32(const Texture2D& t) {
 }
 
 void BlendOver(Color32& d, Color32 s) {
+    // The float blend's two ends, exactly: with alpha 0 it gives back d's
+    // bytes (v / 255 * 255 rounds to v), with alpha 1 the stamp's. Most of a
+    // stamp is one or the other; only its soft edges need the arithmetic.
+    if (s.a == 0) {
+        d.a = 255;
+        return;
+    }
+    if (s.a == 255) {
+        d = {s.r, s.g, s.b, 255};
+        return;
+    }
     const auto& f = ByteFloats();
     const float a = f[s.a];
     const float keep = 1.0f - a;
@@ -60,6 +75,44 @@ void BlendOver(Color32& d, Color32 s) {
     d.g = Quantise(f[s.g] * a + f[d.g] * keep);
     d.b = Quantise(f[s.b] * a + f[d.b] * keep);
     d.a = 255;
+}
+
+// A row of the stamp over the base; four pixels at once where all four are
+// clear or all four opaque (the inside and the outside of a stamp).
+void BlendRow(Color32* d, const Color32* s, size_t n) {
+    size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i a = _mm_and_si128(src, alpha);
+        auto* at = reinterpret_cast<__m128i*>(d + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+            _mm_storeu_si128(at, src);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) {
+            _mm_storeu_si128(at, _mm_or_si128(_mm_loadu_si128(at), alpha));
+        } else {
+            for (size_t k = x; k < x + 4; ++k) BlendOver(d[k], s[k]);
+        }
+    }
+#endif
+    for (; x < n; ++x) BlendOver(d[x], s[x]);
+}
+
+// The index of the first pixel whose alpha is 0 (count if none), sixteen bytes a step.
+size_t FirstClear(const Color32* p, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Alpha is every fourth byte.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, zero)) & 0x8888) break;
+    }
+#endif
+    for (; i < count; ++i)
+        if (p[i].a == 0) return i;
+    return count;
 }
 
 void LogBrokenStamp(const std::string& why) {
@@ -72,9 +125,8 @@ std::optional<size_t> MakeUpPictures::AnchorOf(const Texture2D& mask) {
     const size_t count = static_cast<size_t>(mask.width()) * mask.height();
     if (mask.format() == TextureFormat::RGB24) return std::nullopt;  // no alpha: nothing transparent
     if (mask.format() == TextureFormat::RGBA32) {
-        const Color32* p = mask.Raw32();
-        for (size_t i = 0; i < count; ++i)
-            if (p[i].a == 0) return i;
+        const size_t i = FirstClear(mask.Raw32(), count);
+        if (i < count) return i;
         return std::nullopt;
     }
     const std::vector<Color> pixels = mask.GetPixels();
@@ -96,10 +148,11 @@ std::shared_ptr<Texture2D> MakeUpPictures::combineTex(const Texture2D& base, con
         LogBrokenStamp("'" + stamp.name + "' does not fit into '" + base.name + "' from pixel " +
                        std::to_string(*anchor));
     } else if (sw > 0 && sh > 0) {
-        const std::vector<Color32> s = Pixels32(stamp);
+        std::vector<Color32> converted;
+        if (stamp.format() != TextureFormat::RGBA32) converted = stamp.GetPixels32();
+        const Color32* s = converted.empty() ? stamp.Raw32() : converted.data();
         Color32* d = result->Raw32();
-        for (size_t y = 0; y < sh; ++y)
-            for (size_t x = 0; x < sw; ++x) BlendOver(d[*anchor + x + y * w], s[x + y * sw]);
+        for (size_t y = 0; y < sh; ++y) BlendRow(d + *anchor + y * w, s + y * sw, sw);
     }
     result->Apply();
     return result;
@@ -134,7 +187,22 @@ std::shared_ptr<Texture2D> MakeUpPictures::LipstickPicture(const Texture2D& patt
     auto out = std::make_shared<Texture2D>(pattern.width(), pattern.height(), TextureFormat::RGBA32, false);
     const std::vector<Color32> p = Pixels32(pattern);
     Color32* d = out->Raw32();
-    for (size_t i = 0; i < p.size(); ++i) d[i] = Quantise(LipstickPixel(p[i].ToColor(), c));
+    // The shading is grey: a pixel's colour depends on its grey level alone
+    // (its alpha is copied through), so each level is worked out once.
+    std::array<Color32, 256> grey{};
+    std::array<bool, 256> known{};
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Color32 q = p[i];
+        if (q.r != q.g || q.g != q.b) {
+            d[i] = Quantise(LipstickPixel(q.ToColor(), c));
+            continue;
+        }
+        if (!known[q.r]) {
+            grey[q.r] = Quantise(LipstickPixel(Color32{q.r, q.r, q.r, 255}.ToColor(), c));
+            known[q.r] = true;
+        }
+        d[i] = {grey[q.r].r, grey[q.r].g, grey[q.r].b, q.a};
+    }
     out->Apply();
     return out;
 }

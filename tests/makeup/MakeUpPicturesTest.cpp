@@ -165,4 +165,64 @@ TEST_F(MakeUpPicturesTest, LipstickPictureHasThePatternsSizeAndAlpha) {
     EXPECT_EQ(out->Raw32()[4].g, 0);
 }
 
+// The plain definitions, one pixel at a time in floats, as the pictures were
+// first made: the fast paths must give their bytes.
+Color32 PlainBlend(Color32 d, Color32 s) {
+    const Color src = s.ToColor(), dst = d.ToColor();
+    const float a = src.a, keep = 1.0f - a;
+    const Color out{src.r * a + dst.r * keep, src.g * a + dst.g * keep, src.b * a + dst.b * keep, 1.0f};
+    Texture2D one(1, 1);
+    one.SetPixel(0, 0, out);
+    return one.Raw32()[0];
+}
+
+Texture2D Noise(int w, int h, uint32_t seed, bool grey) {
+    Texture2D t(w, h);
+    for (int i = 0; i < w * h; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const auto r = static_cast<uint8_t>(seed >> 24), g = static_cast<uint8_t>(seed >> 16);
+        const auto b = static_cast<uint8_t>(seed >> 8);
+        // Alpha: every value, with runs of the two ends as in real stamps.
+        const int run = (i / 5) % 3;
+        const auto a = static_cast<uint8_t>(run == 0 ? 0 : run == 1 ? 255 : (i * 7) % 256);
+        t.Raw32()[i] = grey ? Color32{r, r, r, a} : Color32{r, g, b, a};
+    }
+    return t;
+}
+
+TEST_F(MakeUpPicturesTest, StampsAndLipstickGiveThePlainPerPixelBytes) {
+    struct Case {
+        int baseW, baseH, stampW, stampH, anchor;
+        bool greyPattern;
+    };
+    const Case cases[] = {{64, 64, 17, 9, 130, true}, {40, 30, 40, 12, 0, false}, {33, 20, 30, 7, 45, true},
+                          {16, 16, 5, 5, 16 * 11 + 11, false}};
+    uint32_t seed = 7;
+    for (const Case& c : cases) {
+        const Texture2D base = Noise(c.baseW, c.baseH, seed++, false);
+        const Texture2D stamp = Noise(c.stampW, c.stampH, seed++, false);
+        Texture2D mask = Plain(c.baseW, c.baseH, {255, 255, 255, 255});
+        for (int i = c.anchor; i < c.baseW * c.baseH; i += 3) mask.Raw32()[i].a = (i == c.anchor) ? 0 : 1 + i % 254;
+        ASSERT_EQ(MakeUpPictures::AnchorOf(mask), static_cast<size_t>(c.anchor));
+
+        auto out = MakeUpPictures::combineTex(base, stamp, mask);
+        Texture2D expected(base);
+        for (int y = 0; y < c.stampH; ++y)
+            for (int x = 0; x < c.stampW; ++x) {
+                Color32& d = expected.Raw32()[c.anchor + x + y * c.baseW];
+                d = PlainBlend(d, stamp.Raw32()[x + y * c.stampW]);
+            }
+        EXPECT_TRUE(SamePixels(*out, expected)) << c.baseW << "x" << c.baseH;
+
+        // Grey shading and coloured pixels alike.
+        const Texture2D pattern = Noise(c.stampW, c.stampH, seed++, c.greyPattern);
+        const Color colour{0.843f, 0.149f, 0.239f, 1};
+        auto lips = MakeUpPictures::LipstickPicture(pattern, colour);
+        Texture2D plainLips(c.stampW, c.stampH);
+        for (int i = 0; i < c.stampW * c.stampH; ++i)
+            plainLips.SetPixel(i % c.stampW, i / c.stampW, MakeUpPictures::LipstickPixel(pattern.Raw32()[i].ToColor(), colour));
+        EXPECT_TRUE(SamePixels(*lips, plainLips)) << c.stampW << "x" << c.stampH;
+    }
+}
+
 }  // namespace

@@ -1042,7 +1042,7 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
 
 void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* v, int n,
                                        const int* indices, int ni) {
-    if (!owner || !software_ || stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
+    if (!owner || !(software_ || cacheMeshesAccelerated) || stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
         DrawGeometry(texture, v, n, indices, ni);
         return;
     }

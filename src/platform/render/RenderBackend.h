@@ -169,6 +169,14 @@ public:
     // copy of a frame is built whatever its size, the rest wait for the next
     // frames and are drawn scaled meanwhile. 0: no limit.
     long long copyBudgetPixels = 250000;
+    // An accelerated renderer keeps the pictures of unchanging meshes too
+    // (one textured quad instead of the chick's 1,100 triangles a frame).
+    // Off: on OpenGL over llvmpipe, the only accelerated renderer these
+    // machines have, it made frames slower (steady make-up salon 13.5 ->
+    // 15.3 ms: the render-target switches cost more than the triangles), and
+    // a real GPU draws the triangles in microseconds. The switch is for
+    // measuring on one (bench_scene_frames --window --accelerated-mesh-cache).
+    bool cacheMeshesAccelerated = false;
     // Software renderer: triangle lists leave out the primitives (as SDL
     // pairs them into blits and triangles) that lie wholly outside the clip
     // and the target; the pixels are the same either way. Off for
