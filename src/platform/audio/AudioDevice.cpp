@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AlsaMessages.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
@@ -44,6 +45,7 @@ bool AudioDevice::Open() {
     State& s = S();
     if (s.tried) return s.open;
     s.tried = true;
+    AlsaMessages::RouteToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("No sound: the audio system did not start (") + SDL_GetError() + ")");
         return false;
