@@ -18,6 +18,7 @@ public:
     PrefMap LoadAll() override { return inner_->LoadAll(); }
     bool Commit(const PrefsChanges& changes) override;
     std::string Describe() const override { return inner_->Describe(); }
+    bool StartedAfresh() const override { return inner_->StartedAfresh(); }
 
 private:
     std::unique_ptr<PrefsBackend> inner_;

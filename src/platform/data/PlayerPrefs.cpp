@@ -130,17 +130,21 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     Close();
     auto backend = SqlitePrefsBackend::Open(file);
     if (!backend) Debug::LogError("PlayerPrefs: using an in-memory store; progress will not be saved this run");
-    const bool standIn = !backend;
-    UseBackend(std::move(backend));
-    if (standIn) {
-        State().failing = true;
-        Report(State(), PrefsTrouble::NotSaving);
-    }
+    if (backend)
+        UseBackend(std::move(backend));
+    else
+        UseStandIn();
 }
 
 std::filesystem::path PlayerPrefs::DefaultFile() { return DataDirectory::Get() / "prefs.sqlite3"; }
 void PlayerPrefs::OpenDefault() { Open(DefaultFile()); }
 void PlayerPrefs::UseMemory() { UseBackend(std::make_unique<MemoryPrefsBackend>()); }
+
+void PlayerPrefs::UseStandIn() {
+    UseMemory();
+    State().failing = true;
+    Report(State(), PrefsTrouble::NotSaving);
+}
 
 void PlayerPrefs::Close() {
     if (State().backend) Commit(State());

@@ -77,6 +77,9 @@ public:
     static void OpenDefault();
     static std::filesystem::path DefaultFile();
     static void UseMemory();
+    // A store in memory in place of one that could not be had: the game
+    // runs on without saving, and the player is told (NotSaving).
+    static void UseStandIn();
     static void UseBackend(std::unique_ptr<PrefsBackend> backend);
     // Saves, then lets go of the store (the normal quit).
     static void Close();

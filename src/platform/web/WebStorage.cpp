@@ -13,14 +13,14 @@ namespace platform {
 void WebStorage::OpenPrefs() {
     if (!WebPage::StorageKept()) {
         Debug::LogWarning("Web storage: the browser keeps no storage for this page; progress lives in memory only");
-        PlayerPrefs::UseMemory();
+        PlayerPrefs::UseStandIn();
         WebPage::Mark("store-in-memory");
         return;
     }
     auto store = SqlitePrefsBackend::Open(PlayerPrefs::DefaultFile());
     if (!store) {
         Debug::LogError("Web storage: the store could not be opened; progress lives in memory only");
-        PlayerPrefs::UseMemory();
+        PlayerPrefs::UseStandIn();
         WebPage::Mark("store-in-memory");
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/data/FlushingPrefsBackend.h"
 #include "platform/data/MemoryPrefsBackend.h"
 #include "platform/data/PlayerPrefs.h"
+#include "platform/data/SqlitePrefsBackend.h"
 
 using platform::Clock;
 using platform::DateTime;
@@ -468,5 +469,22 @@ TEST(FlushingPrefsBackendTest, FlushesAfterEverySuccessfulCommitOnly) {
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(flushes, 2);
     EXPECT_EQ(storage->values.at("PlayerName").stringValue, "小樱");
+    PlayerPrefs::UseMemory();
+}
+
+// The page is told like the desktop: a damaged file set aside under the
+// flushing store, and a stand-in in memory when no store can be had.
+TEST(FlushingPrefsBackendTest, TellsTheSameTroubles) {
+    using platform::FlushingPrefsBackend;
+    using platform::SqlitePrefsBackend;
+    Debug::SetEcho(false);
+    TempFolder folder;
+    WriteFile(folder / "prefs.sqlite3", std::string(5000, 'z'));
+    PlayerPrefs::UseBackend(
+        std::make_unique<FlushingPrefsBackend>(SqlitePrefsBackend::Open(folder / "prefs.sqlite3"), [] {}));
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), PrefsTrouble::StartedAfresh);
+    PlayerPrefs::UseStandIn();
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), PrefsTrouble::NotSaving);
+    EXPECT_EQ(PlayerPrefs::TakeTrouble(), PrefsTrouble::None);
     PlayerPrefs::UseMemory();
 }
