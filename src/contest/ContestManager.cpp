@@ -2,6 +2,7 @@
 
 #include "contest/GlobalRanking.h"
 #include "contest/PopUpLeaderboard.h"
+#include "gallery/GalleryCapture.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
@@ -148,6 +149,7 @@ void ContestManager::CrownWinner(const Placing& placing) {
     Celebrate(Picture(placing.counters[0]));
     coinsAdded = RewardFor(placing.place);
     placeWon = placing.place;
+    GalleryCapture::Placed(placeWon);
     const int reward = coinsAdded;
     Timer::Schedule(this, 2, [reward] {
         if (GameBalance* balance = GameBalance::Instance()) balance->AddCoins(reward);

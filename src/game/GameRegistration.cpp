@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "contest/ContestTypes.h"
+#include "gallery/GalleryTypes.h"
 #include "game/GameStateReport.h"
 #include "game/SceneAssetRelease.h"
 #include "dressup/DressUpTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterMakeUpTypes();
     RegisterPhotoTypes();
     RegisterRewardsTypes();
+    RegisterGalleryTypes();
     GameStateReport::Install();
     SceneAssetRelease::Install();
     WornMaterials::Install();

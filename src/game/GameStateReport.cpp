@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gallery/GalleryStore.h"
 #include "platform/app/Driver.h"
 #include "platform/data/JsonRecords.h"
 #include "platform/render/Material.h"
@@ -61,6 +62,22 @@ struct OutfitReport {
     }
 };
 
+// The gallery's pictures as the driver reports them (newest first).
+struct GalleryReport {
+    std::vector<std::string> pictures;
+    std::string waiting;  // the capture still waiting for its contest place
+    void Reflect(Fields& f) {
+        f.Field("pictures", pictures);
+        f.Field("waiting", waiting);
+    }
+    static GalleryReport Now() {
+        GalleryReport r;
+        for (const GalleryEntry& e : GalleryStore::List()) r.pictures.push_back(e.FileName());
+        if (auto w = GalleryStore::Waiting()) r.waiting = w->FileName();
+        return r;
+    }
+};
+
 struct StateReport {
     int coins = 0;
     int itemsUsed = 0;
@@ -72,6 +89,7 @@ struct StateReport {
     bool makeUpSkinTex = false, eyebrowTex = false, eyeLashMaterial = false, eyesTexture = false;
     bool shootingLocation = false, girlTex = false;
     int girlTexWidth = 0, girlTexHeight = 0;
+    GalleryReport gallery;
     void Reflect(Fields& f) {
         f.Field("coins", coins);
         f.Field("itemsUsed", itemsUsed);
@@ -89,6 +107,7 @@ struct StateReport {
         f.Field("girlTex", girlTex);
         f.Field("girlTexWidth", girlTexWidth);
         f.Field("girlTexHeight", girlTexHeight);
+        f.Field("gallery", gallery);
     }
 };
 }  // namespace
@@ -114,6 +133,7 @@ std::string GameStateReport::ToJsonText() {
         r.girlTexWidth = G::girlTex->width();
         r.girlTexHeight = G::girlTex->height();
     }
+    r.gallery = GalleryReport::Now();
     return JsonRecords::ToJsonText(r);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ads/ClientIdeSystem.h"
 #include "dressup/ChickDressing.h"
+#include "gallery/GalleryCapture.h"
 #include "photo/CameraCapture.h"
 #include "photo/CaptureRect.h"
 #include "photo/ColorFilter.h"
@@ -494,6 +495,8 @@ Routine PhotoShootingManager::saveEditedPhoto() {
     GlobalVariables::girlTex = picture;
     co_await WaitForEndOfFrame{};
     CameraCapture::ReadAndRelease(cam, *target, *picture, rect2);
+    // The finished look is also kept in the player's gallery.
+    GalleryCapture::Keep(*picture);
 }
 
 // ---- scene objects ------------------------------------------------------------

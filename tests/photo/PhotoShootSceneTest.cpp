@@ -12,6 +12,7 @@
 
 #include "ads/AdsTypes.h"
 #include "dressup/DressUpTypes.h"
+#include "gallery/GalleryStore.h"
 #include "photo/PhotoShootingManager.h"
 #include "photo/PhotoTypes.h"
 #include "photo/Sticker.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/AssetLoaders.h"
+#include "platform/data/DataDirectory.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/render/ImageCodec.h"
@@ -33,6 +35,7 @@
 #include "shell/ShellTest.h"
 #include "shell/ShellTypes.h"
 #include "shell/StickerData.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 
@@ -54,6 +57,9 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         ShellTest::SetUp();
+        // The final capture is kept in the gallery under the data folder.
+        DataDirectory::SetOverride(data.path());
+        GalleryStore::ResetState();
         RegisterOnce();
         backend = RenderBackend::CreateHeadless();
         ASSERT_NE(backend, nullptr);
@@ -69,8 +75,12 @@ protected:
     void TearDown() override {
         RenderSystem::Uninstall();
         RenderBackend::Shutdown();
+        GalleryStore::ResetState();
+        DataDirectory::SetOverride({});
         ShellTest::TearDown();
     }
+
+    TempFolder data;
 
     static GameObject* At(const std::string& path) {
         GameObject* go = GameObject::Find(path);
@@ -223,6 +233,19 @@ TEST_F(PhotoShootSceneTest, FinalCaptureHasTheFilterAndTheStickerWithoutItsFrame
     EXPECT_EQ(loads, 1);
     if (const char* dir = std::getenv("PHOTO_SHOTS"))
         ImageCodec::WriteFile(std::string(dir) + "/contest_entry.png", girl->EncodeToPNG());
+
+    // The same picture is kept in the gallery, pixel for pixel, waiting for its place.
+    const auto kept = GalleryStore::List();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(GalleryStore::Waiting()->FileName(), kept[0].FileName());
+    auto file = GalleryStore::Load(kept[0]);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->width(), girl->width());
+    ASSERT_EQ(file->height(), girl->height());
+    const auto a = file->GetPixels32(), b = girl->GetPixels32();
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PhotoShootSceneTest, TheCameraSwitchTurnsTheChickAndAsksForTheNativeAdvert) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +55,12 @@ struct Script {
     std::string assets;  // relative to the script's folder
     std::string seed = "1";
     bool verbose = false;  // every log line on the game's standard error (log.txt)
+    // Files copied into the run folder before a part starts: (part, from, to).
+    struct Copy {
+        size_t part;
+        std::string from, to;
+    };
+    std::vector<Copy> copies;
 };
 
 std::string Trim(std::string s) {
@@ -85,7 +92,15 @@ Script Parse(const fs::path& file) {
             else if (key == "seed") script.seed = value;
             else if (key == "restart") script.partStarts.push_back(script.steps.size());
             else if (key == "verbose") script.verbose = true;
-            else Fail(where + "unknown directive " + key);
+            else if (key == "copy") {
+                std::string to;
+                words >> to;
+                // Both stay inside their folders (the script's, the run's).
+                if (value.empty() || to.empty() || value.find("..") != std::string::npos ||
+                    to.find("..") != std::string::npos || value[0] == '/' || to[0] == '/')
+                    Fail(where + "'#! copy FROM TO' wants two relative paths");
+                script.copies.push_back({script.partStarts.size() - 1, value, to});
+            } else Fail(where + "unknown directive " + key);
             continue;
         }
         if (line.empty() || line[0] == '#') continue;
@@ -108,7 +123,16 @@ Script Parse(const fs::path& file) {
             if (e.subset.contains("ok") && e.subset["ok"] == false) script.steps.back().expectsFailure = true;
         } else if (e.kind == '?') {
             std::istringstream words(body);
-            words >> e.lhs >> e.op;
+            // A picture check's arguments may hold blanks (a file name): up to its ')'.
+            if (body.starts_with("variance(") || body.starts_with("share(")) {
+                const size_t close = body.find(')');
+                if (close == std::string::npos) Fail(where + "no ')' after " + body.substr(0, body.find('(')));
+                e.lhs = body.substr(0, close + 1);
+                words.str(body.substr(close + 1));
+                words >> e.op;
+            } else {
+                words >> e.lhs >> e.op;
+            }
             std::string rest;
             std::getline(words, rest);
             e.rhsText = Trim(rest);
@@ -202,6 +226,48 @@ double Variance(const fs::path& png) {
     for (int k = 0; k < 3; ++k) variance += sq[k] / n - (sum[k] / n) * (sum[k] / n);
     return variance / 3;
 }
+
+// share(FILE,#RRGGBB,TOL[,X,Y,W,H]): the percentage (0..100) of a PNG's
+// pixels whose every channel lies within TOL of the colour, over the whole
+// picture or the part X, Y, W, H (fractions of its size, from the top left).
+// -1 if unreadable or malformed.
+double ColourShare(const fs::path& dir, const std::string& args) {
+    std::vector<std::string> parts;
+    std::stringstream in(args);
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(Trim(part));
+    if ((parts.size() != 3 && parts.size() != 7) || parts[1].size() != 7 || parts[1][0] != '#') return -1;
+    std::vector<uint8_t> bytes;
+    if (!platform::ImageCodec::ReadFile((dir / parts[0]).string(), bytes)) return -1;
+    auto texture = platform::ImageCodec::Decode(bytes.data(), bytes.size());
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return -1;
+    try {
+        const long rgb = std::stol(parts[1].substr(1), nullptr, 16);
+        const int want[3] = {static_cast<int>((rgb >> 16) & 255), static_cast<int>((rgb >> 8) & 255),
+                             static_cast<int>(rgb & 255)};
+        const int tol = std::stoi(parts[2]);
+        double fx = 0, fy = 0, fw = 1, fh = 1;
+        if (parts.size() == 7) fx = std::stod(parts[3]), fy = std::stod(parts[4]), fw = std::stod(parts[5]), fh = std::stod(parts[6]);
+        const int w = texture->width(), h = texture->height();
+        const int x0 = std::clamp(static_cast<int>(fx * w), 0, w), x1 = std::clamp(static_cast<int>((fx + fw) * w), 0, w);
+        // Rows are kept bottom up: the part's top is the picture's top.
+        const int top0 = std::clamp(static_cast<int>(fy * h), 0, h), top1 = std::clamp(static_cast<int>((fy + fh) * h), 0, h);
+        const auto pixels = texture->GetPixels32();
+        long hits = 0, total = 0;
+        for (int top = top0; top < top1; ++top)
+            for (int x = x0; x < x1; ++x) {
+                const auto& c = pixels[static_cast<size_t>((h - 1 - top) * w + x)];
+                const int got[3] = {c.r, c.g, c.b};
+                bool near = true;
+                for (int k = 0; k < 3; ++k) near = near && std::abs(got[k] - want[k]) <= tol;
+                hits += near ? 1 : 0;
+                ++total;
+            }
+        return total ? 100.0 * static_cast<double>(hits) / static_cast<double>(total) : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 
 bool Compare(const Json& l, const std::string& op, const Json& r) {
     if (op == "==") return Contains(l, r) && (!r.is_object() || l.size() == r.size());
@@ -314,6 +380,13 @@ int main(int argc, char** argv) {
     for (size_t part = 0; part + 1 < script.partStarts.size(); ++part) {
         const size_t first = script.partStarts[part], last = script.partStarts[part + 1];
         const std::string suffix = part == 0 ? "" : "_" + std::to_string(part + 1);
+        for (const auto& c : script.copies) {
+            if (c.part != part) continue;
+            std::error_code ec;
+            fs::create_directories((dir / c.to).parent_path(), ec);
+            fs::copy_file(scriptFile.parent_path() / c.from, dir / c.to, fs::copy_options::overwrite_existing, ec);
+            if (ec) Fail("cannot copy " + c.from + " to " + c.to + ": " + ec.message());
+        }
         {
             std::ofstream commands(dir / ("commands" + suffix + ".txt"));
             for (size_t i = first; i < last; ++i) commands << script.steps[i].command << "\n";
@@ -367,7 +440,14 @@ int main(int argc, char** argv) {
                 continue;
             }
             std::optional<Json> value;
-            if (e.lhs.starts_with("variance(") && e.lhs.back() == ')') {
+            if (e.lhs.starts_with("share(") && e.lhs.back() == ')') {
+                double v = ColourShare(dir, e.lhs.substr(6, e.lhs.size() - 7));
+                if (v < 0) {
+                    report(e.line, "cannot read the picture or the colour of " + e.lhs);
+                    continue;
+                }
+                value = v;
+            } else if (e.lhs.starts_with("variance(") && e.lhs.back() == ')') {
                 double v = Variance(dir / e.lhs.substr(9, e.lhs.size() - 10));
                 if (v < 0) {
                     report(e.line, "cannot read the picture " + e.lhs);

@@ -31,6 +31,7 @@
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/host/PictureExport.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostTypes.h"
 #include "platform/host/ScriptedHost.h"
@@ -314,6 +315,8 @@ int App::Run(const AppOptions& options) {
         // unless asked to draw them all (to measure what a window's play costs).
         RenderSystem::Install(options.drawFrames);
         HostBridge::SetBackend(std::make_unique<ScriptedHost>());
+        // Pictures the player saves go under the data folder, never into a user's home.
+        PictureExport::SetExporter(std::make_unique<DesktopPictureExporter>(DataDirectory::Get() / "pictures"));
         SceneManager::LoadScene(0);  // carried out at the end of the first frame
         code = CurrentFrontends().driver(options);
     } else {

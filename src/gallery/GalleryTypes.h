@@ -1,0 +1,3 @@
+#pragma once
+// Registers the gallery's scene types and methods.
+void RegisterGalleryTypes();
