@@ -12,6 +12,10 @@ Everything else in the scene is left as it is.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scenekit import button, call, image, label, obj, rect, stretch  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PATH = os.path.join(ROOT, "assets", "scenes", "HomeScene.json")
@@ -38,67 +42,6 @@ WINDOW_Y = CELL[1] / 2 - (10 + 218) / 2
 COLUMNS, SPACING = 3, 14
 SCROLL = (480, 560)
 VIEW_BOX = (440, 500)
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None):
-    r = {"anchoredPosition": [round(v, 2) for v in pos], "sizeDelta": [round(v, 2) for v in size]}
-    if anchor:
-        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def stretch():
-    return rect((0, 0), (0, 0), anchor=((0, 0), (1, 1)))
-
-
-def obj(name, r, components=(), children=(), active=True):
-    o = {"name": name, "rect": r}
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite=None, color=None, raycast=True):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def call(target, method, arg=None):
-    c = {"target": target, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def button(*calls):
-    return {"type": "Button", "transition": "Scale", "onClick": list(calls)}
-
-
-def text(value, size, color=INK, outline=None, bold=True, min_size=None, align="MiddleCenter"):
-    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-         "raycastTarget": False, "resizeTextForBestFit": True, "verticalOverflow": "Overflow",
-         "resizeTextMinSize": min_size or max(10, size // 2), "resizeTextMaxSize": size}
-    if bold:
-        t["fontStyle"] = "Bold"
-    if outline:
-        t.update({"outline": True, "outlineColor": outline, "effectDistance": [2, -2]})
-    return t
-
-
-def label(name, value, size, pos, box, **kw):
-    return obj(name, rect(pos, box), [text(value, size, **kw)])
 
 
 def pill(name, sprite, caption, outline, pos, size, *calls):
