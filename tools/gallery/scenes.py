@@ -20,7 +20,6 @@ from scenekit import button, call, image, label, obj, rect, stretch  # noqa: E40
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PATH = os.path.join(ROOT, "assets", "scenes", "HomeScene.json")
 
-INK = "#5B3A4B"
 INK_SOFT = "#8A6275"
 WHITE = "#FFFFFF"
 PINK_DARK = "#E2558B"
