@@ -116,15 +116,12 @@ int SignViewInfo::CoinsForDay(int day) const {
 }
 
 void SignViewInfo::StoreSignedDay(int coins) {
-    // The signed day and its coins must reach the store together: a game
-    // ended between two saves would keep the day signed and the coins
-    // unpaid. The balance's own save commits the week written just before.
-    PlayerPrefs::SetString(SignInWeek::kPrefsKey, SignInWeek::ToJson(SignDateList));
+    // The signed day and its coins reach the store in one commit: a game
+    // ended between two saves would keep the day signed and the coins unpaid.
+    PlayerPrefs::Batch signing;
+    SignInWeek::Store(SignDateList);
     GameBalance* balance = GameBalance::Instance();
-    if (coins > 0 && balance)
-        balance->AddCoins(coins);
-    else
-        PlayerPrefs::Save();
+    if (coins > 0 && balance) balance->AddCoins(coins);
 }
 
 void SignViewInfo::Show() {

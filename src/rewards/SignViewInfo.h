@@ -62,7 +62,7 @@ private:
     SignInItem* MakeTile(int i);
     void ApplyStyle(SignInItem* item, int i) const;
     void SignIn(SignInItem* item);
-    // Writes the week and pays `coins` in one save of the store.
+    // Writes the week and pays `coins` in one commit of the store.
     void StoreSignedDay(int coins);
 
     std::vector<platform::Ref<SignInItem>> items_;
