@@ -145,6 +145,27 @@ void ChickDressing::ApplyMakeUp(GameObject* body, GameObject* eyebrows, GameObje
         SetMainTexture(body, 1, GlobalVariables::eyeLashMaterial->mainTexture());
 }
 
+void ChickDressing::PlaceAccessories(GameObject* holder, const Outfit* outfit, const DressUpItemRef& hair) {
+    if (!holder) return;
+    HideChildren(holder);
+    holder->SetActive(true);
+    if (!outfit) return;
+    for (const DressUpItemRef& accessory : outfit->accessories) {
+        if (!accessory) continue;
+        Wear(holder, *accessory);
+        FitToHair(holder, *accessory, hair);
+    }
+}
+
+void ChickDressing::FitToHair(GameObject* holder, const DressUpItem& accessory, const DressUpItemRef& hair) {
+    Transform* piece = Required(holder)->transform()->GetChild(accessory.indexOfMesh);
+    Vector3 fit{0, 0, 1};
+    if (hair && hair->indexOfMesh >= 0 && hair->indexOfMesh < static_cast<int>(accessory.hairFits.size()))
+        fit = accessory.hairFits[static_cast<size_t>(hair->indexOfMesh)];
+    piece->localPosition = Vector3{fit.x, fit.y, piece->localPosition.z};
+    piece->localScale = Vector3{fit.z, fit.z, 1};
+}
+
 void ChickDressing::PlaceHair(GameObject* hairHolder, const DressUpItemRef& hair) {
     if (!hair) return;
     HideChildren(hairHolder);

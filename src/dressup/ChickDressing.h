@@ -47,4 +47,13 @@ public:
     static void ApplyMakeUp(platform::GameObject* body, platform::GameObject* eyebrows, platform::GameObject* eyes);
     // The chosen hair, when there is one (else the holder stays as it is).
     static void PlaceHair(platform::GameObject* hairHolder, const DressUpItemRef& hair);
+    // The outfit's accessories, exactly: the holder's other children are
+    // hidden (an empty outfit wears none). Head pieces are moved onto `hair`
+    // by their hair fits. A scene without an accessories holder (null)
+    // shows none.
+    static void PlaceAccessories(platform::GameObject* accessoriesHolder, const Outfit* outfit,
+                                 const DressUpItemRef& hair);
+    // Puts one worn accessory where its fit for `hair` says (or where it was drawn).
+    static void FitToHair(platform::GameObject* accessoriesHolder, const DressUpItem& accessory,
+                          const DressUpItemRef& hair);
 };

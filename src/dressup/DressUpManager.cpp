@@ -3,9 +3,11 @@
 #include "ads/ClientIdeSystem.h"
 #include "dressup/ChickDressing.h"
 #include "dressup/ChoiceTap.h"
+#include "dressup/HairSalonManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "shell/CatalogueAssetTypes.h"
 #include "shell/GlobalVariables.h"
@@ -41,6 +43,10 @@ void DressUpManager::Reflect(Fields& f) {
     f.Field("skirtsCategoryData", skirtsCategoryData);
     f.Field("shirtsCategoryData", shirtsCategoryData);
     f.Field("shoesCategoryData", shoesCategoryData);
+    f.Field("accessoriesCategoryData", accessoriesCategoryData);
+    f.Field("hairCategoryData", hairCategoryData);
+    f.Field("accessoriesHolder", accessoriesHolder);
+    f.Field("accessoriesParticle", accessoriesParticle);
     f.Field("dressesHolder", dressesHolder);
     f.Field("pantsHolder", pantsHolder);
     f.Field("skirtsHolder", skirtsHolder);
@@ -62,7 +68,7 @@ void DressUpManager::Awake() {
     else
         instance_ = this;
     for (auto* category : {&shoesCategoryData, &skirtsCategoryData, &pantsCategoryData, &dressesCategoryData,
-                           &shirtsCategoryData})
+                           &shirtsCategoryData, &accessoriesCategoryData, &hairCategoryData})
         if (*category) (*category)->LoadUnlocked();
 }
 
@@ -80,6 +86,8 @@ void DressUpManager::LoadDressUpChoices() {
     ChickDressing::DressEveryPiece({dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder},
                                    GlobalVariables::currentOutfit.get());
     ChickDressing::PlaceHair(Need(hairHolder, "hairHolder"), GlobalVariables::chosenHair);
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(),
+                                    GlobalVariables::chosenHair);
     ChickDressing::ApplyMakeUp(Need(chickBody, "chickBody"), Need(chickEyebrows, "chickEyebrows"),
                                Need(chickEyes, "chickEyes"));
 }
@@ -94,6 +102,8 @@ const DressUpManager::KindSpec& DressUpManager::SpecOf(Kind kind) {
         {&DressUpManager::shirtsCategoryData, "ShirtCategory/Selected", &DressUpManager::ChangeShirt,
          "CUvam unlock za shirt "},
         {&DressUpManager::shoesCategoryData, "ShoesCategory/Selected", &DressUpManager::ChangeShoes, ""},
+        {&DressUpManager::accessoriesCategoryData, "AccessoriesCategory/Selected", &DressUpManager::ChangeAccessory,
+         ""},
     };
     return specs[static_cast<int>(kind)];
 }
@@ -103,6 +113,7 @@ void DressUpManager::OpenPantsCategory() { OpenCategory(Kind::Pants); }
 void DressUpManager::OpenSkirtsCategory() { OpenCategory(Kind::Skirts); }
 void DressUpManager::OpenShirtsCategory() { OpenCategory(Kind::Shirts); }
 void DressUpManager::OpenShoesCategory() { OpenCategory(Kind::Shoes); }
+void DressUpManager::OpenAccessoriesCategory() { OpenCategory(Kind::Accessories); }
 
 void DressUpManager::OpenCategory(Kind kind) {
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
@@ -138,6 +149,9 @@ void DressUpManager::OnChoiceTapped(Kind kind, int index, const ChoiceList::Choi
                           if (DressUpManager* m = self.get()) (m->*change)(entry);
                       },
                       variant);
+    // A tap that took the worn accessory off leaves no choice marked.
+    const DressUpItemRef& entry = (this->*spec.category)->items.at(static_cast<size_t>(index));
+    if (kind == Kind::Accessories && !entry->Locked && !CurrentOutfit().Wears(*entry)) DeselectChoices();
 }
 
 void DressUpManager::CleanScroll() { ChoiceList::Clean(Need(selectionScroll, kSelectionScroll)); }
@@ -256,6 +270,100 @@ void DressUpManager::ChangeShoes(const DressUpItemRef& shoes) {
     Count(bShoes, {});
 }
 
+void DressUpManager::ChangeAccessory(const DressUpItemRef& accessory) {
+    const int slot = static_cast<int>(accessory->slot);
+    if (slot < 0 || slot >= kAccessorySlots)
+        throw SceneError("The accessory " + std::to_string(accessory->indexOfMesh) + " has no slot to be worn in!");
+    BeginChange(&DressUpManager::PlayAccessoryParticle);
+    Outfit& outfit = CurrentOutfit();
+    bool& counted = bAccessory[static_cast<size_t>(slot)];
+    if (outfit.Wears(*accessory)) {
+        outfit.AccessoryIn(accessory->slot).reset();
+        if (counted) --GlobalVariables::itemsUsed;
+        counted = false;
+    } else {
+        outfit.AccessoryIn(accessory->slot) = accessory;
+        Count(counted, {});
+    }
+    ChickDressing::PlaceAccessories(Need(accessoriesHolder, "accessoriesHolder"), &outfit,
+                                    GlobalVariables::chosenHair);
+}
+
+// ---- the surprise look -----------------------------------------------------
+
+std::vector<DressUpItemRef> DressUpManager::Unlocked(const Category* category,
+                                                     const std::function<bool(const DressUpItem&)>& keep) {
+    std::vector<DressUpItemRef> pool;
+    if (!category) return pool;
+    for (const auto& item : category->items)
+        if (item && !item->Locked && (!keep || keep(*item))) pool.push_back(item);
+    return pool;
+}
+
+DressUpItemRef DressUpManager::RandomUnlocked(const Category* category) {
+    const std::vector<DressUpItemRef> pool = Unlocked(category);
+    if (pool.empty()) return nullptr;
+    return pool[static_cast<size_t>(Random::Range(0, static_cast<int>(pool.size())))];
+}
+
+void DressUpManager::SurpriseLook() {
+    Debug::Log("Surprise look");
+    SurpriseOutfit();
+    SurpriseHair();
+    SurpriseAccessories();
+}
+
+void DressUpManager::SurpriseOutfit() {
+    // Only the types the player can wear from unlocked pieces; pants and
+    // skirts fall back on the default shirt when no other shirt is free.
+    std::vector<OutfitType> types;
+    if (!Unlocked(dressesCategoryData.get()).empty()) types.push_back(OutfitType::Dress);
+    if (!Unlocked(pantsCategoryData.get()).empty()) types.push_back(OutfitType::PantsAndShirt);
+    if (!Unlocked(skirtsCategoryData.get()).empty()) types.push_back(OutfitType::SkirtAndShirt);
+    if (!types.empty()) {
+        switch (types[static_cast<size_t>(Random::Range(0, static_cast<int>(types.size())))]) {
+            case OutfitType::Dress:
+                ChangeDress(RandomUnlocked(dressesCategoryData.get()));
+                break;
+            case OutfitType::PantsAndShirt:
+                ChangePants(RandomUnlocked(pantsCategoryData.get()));
+                if (DressUpItemRef shirt = RandomUnlocked(shirtsCategoryData.get())) ChangeShirt(shirt);
+                break;
+            case OutfitType::SkirtAndShirt:
+                ChangeSkirt(RandomUnlocked(skirtsCategoryData.get()));
+                if (DressUpItemRef shirt = RandomUnlocked(shirtsCategoryData.get())) ChangeShirt(shirt);
+                break;
+        }
+    }
+    if (DressUpItemRef shoes = RandomUnlocked(shoesCategoryData.get())) ChangeShoes(shoes);
+}
+
+void DressUpManager::SurpriseHair() {
+    DressUpItemRef hair = RandomUnlocked(hairCategoryData.get());
+    if (!hair) return;
+    // As a tap in the hair salon would: counted there, with its click.
+    HairSalonManager::PutOnHair(Need(hairHolder, "hairHolder"), hair);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(), hair);
+}
+
+void DressUpManager::SurpriseAccessories() {
+    if (!accessoriesCategoryData) return;
+    for (int s = 0; s < kAccessorySlots; ++s) {
+        const auto slot = static_cast<AccessorySlot>(s);
+        const std::vector<DressUpItemRef> pool =
+            Unlocked(accessoriesCategoryData.get(), [slot](const DressUpItem& item) { return item.slot == slot; });
+        // One more draw than pieces: the last one leaves the slot bare.
+        const size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(pool.size()) + 1));
+        const DressUpItemRef worn = CurrentOutfit().AccessoryIn(slot);
+        if (pick == pool.size()) {
+            if (worn) ChangeAccessory(worn);  // the tap that takes it off
+        } else if (!CurrentOutfit().Wears(*pool[pick])) {
+            ChangeAccessory(pool[pick]);
+        }
+    }
+}
+
 // ---- effects ---------------------------------------------------------------
 
 void DressUpManager::PlayEffectOf(GameObject* effect) {
@@ -275,6 +383,7 @@ void DressUpManager::PlayParticle() {
 void DressUpManager::PlayPantsSkirtParticle() { PlayEffectOf(pantsAndSkirtParticle.get()); }
 void DressUpManager::PlayShirtParticle() { PlayEffectOf(shirtParticle.get()); }
 void DressUpManager::PlayShoesParticle() { PlayEffectOf(shoesParticle.get()); }
+void DressUpManager::PlayAccessoryParticle() { PlayEffectOf(accessoriesParticle.get()); }
 
 void DressUpManager::HireStylist() {
     // The same offer as the other salons' button: only a player who can pay

@@ -1,10 +1,14 @@
 #pragma once
 // The dress-up salon ("DressUp"): the chick as the player left it, five
-// garment categories, one choice list rebuilt per category, garment changes
-// under the outfit-type rules with their effects and counters, and the
-// hire-stylist button.
+// garment categories and the accessories, one choice list rebuilt per
+// category, garment changes under the outfit-type rules with their effects
+// and counters, the surprise look and the hire-stylist button.
+#include <array>
 #include <memory>
 #include <string>
+
+#include <functional>
+#include <vector>
 
 #include "dressup/ChoiceList.h"
 #include "platform/core/Component.h"
@@ -20,6 +24,11 @@ public:
 
     std::shared_ptr<Category> dressesCategoryData, pantsCategoryData, skirtsCategoryData, shirtsCategoryData,
         shoesCategoryData;
+    // The sixth category: one accessory per slot (head, face, neck, hand).
+    std::shared_ptr<Category> accessoriesCategoryData;
+    // The hair styles the surprise look draws from.
+    std::shared_ptr<Category> hairCategoryData;
+    platform::Ref<platform::GameObject> accessoriesHolder, accessoriesParticle;
     platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder;
     platform::Ref<platform::GameObject> fullParticle, pantsAndSkirtParticle, shirtParticle, shoesParticle;
     // The rest of the chick, dressed from the shared state when the scene starts.
@@ -30,6 +39,8 @@ public:
 
     // Per visit.
     bool bDress = false, bShoes = false, bSkirt = false, bPants = false, bShirt = false;
+    // Whether the accessory worn in a slot is counted in itemsUsed.
+    std::array<bool, kAccessorySlots> bAccessory{};
     int itemsChanged = 0;
 
     void Reflect(platform::Fields& f) override;
@@ -41,6 +52,7 @@ public:
     void OpenSkirtsCategory();
     void OpenShirtsCategory();
     void OpenShoesCategory();
+    void OpenAccessoriesCategory();
     void CleanScroll();
     void DeselectCategories();
     void DeselectChoices();
@@ -53,11 +65,20 @@ public:
     void ChangeSkirt(const DressUpItemRef& skirt);
     void ChangeShirt(const DressUpItemRef& shirt);
     void ChangeShoes(const DressUpItemRef& shoes);
+    // Puts an accessory on in its slot (replacing the slot's piece); the
+    // piece worn already comes off instead. Counted like a garment: +1 when
+    // the slot was not counted, -1 when a counted piece comes off.
+    void ChangeAccessory(const DressUpItemRef& accessory);
+    // The surprise look: a random outfit, hair and accessories from the
+    // unlocked entries only, put on piece by piece as taps would, with their
+    // sparkles and counts.
+    void SurpriseLook();
 
     void PlayParticle();
     void PlayPantsSkirtParticle();
     void PlayShirtParticle();
     void PlayShoesParticle();
+    void PlayAccessoryParticle();
 
     void HireStylist();
 
@@ -66,7 +87,14 @@ public:
 
     static void ResetState() { instance_ = nullptr; }
 
-    enum class Kind { Dresses, Pants, Skirts, Shirts, Shoes };
+    enum class Kind { Dresses, Pants, Skirts, Shirts, Shoes, Accessories };
+
+    // A uniformly random unlocked entry of `category` (one draw of the
+    // game's random source), or empty when none is unlocked (or no catalogue).
+    static DressUpItemRef RandomUnlocked(const Category* category);
+    // The unlocked entries of `category` for which `keep` holds.
+    static std::vector<DressUpItemRef> Unlocked(const Category* category,
+                                                const std::function<bool(const DressUpItem&)>& keep = {});
 
 private:
     struct KindSpec {
@@ -89,6 +117,10 @@ private:
     // Wears the catalogue's default piece in `holder` and returns it.
     static DressUpItemRef WearDefault(const Category& category, platform::GameObject* holder);
     static void PlayEffectOf(platform::GameObject* effect);
+    // The surprise look's pieces, in the order they are drawn.
+    void SurpriseOutfit();
+    void SurpriseHair();
+    void SurpriseAccessories();
 
     static inline platform::Ref<DressUpManager> instance_;
 };

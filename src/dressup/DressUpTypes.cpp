@@ -22,6 +22,8 @@ void RegisterDressUpSalon() {
     Registry::RegisterMethod(t, "OpenSkirtsCategory", &D::OpenSkirtsCategory);
     Registry::RegisterMethod(t, "OpenShirtsCategory", &D::OpenShirtsCategory);
     Registry::RegisterMethod(t, "OpenShoesCategory", &D::OpenShoesCategory);
+    Registry::RegisterMethod(t, "OpenAccessoriesCategory", &D::OpenAccessoriesCategory);
+    Registry::RegisterMethod(t, "SurpriseLook", &D::SurpriseLook);
     Registry::RegisterMethod(t, "CleanScroll", &D::CleanScroll);
     Registry::RegisterMethod(t, "DeselectCategories", &D::DeselectCategories);
     Registry::RegisterMethod(t, "DeselectChoices", &D::DeselectChoices);
@@ -29,6 +31,7 @@ void RegisterDressUpSalon() {
     Registry::RegisterMethod(t, "PlayPantsSkirtParticle", &D::PlayPantsSkirtParticle);
     Registry::RegisterMethod(t, "PlayShirtParticle", &D::PlayShirtParticle);
     Registry::RegisterMethod(t, "PlayShoesParticle", &D::PlayShoesParticle);
+    Registry::RegisterMethod(t, "PlayAccessoryParticle", &D::PlayAccessoryParticle);
     Registry::RegisterMethod(t, "HireStylist", &D::HireStylist);
 }
 

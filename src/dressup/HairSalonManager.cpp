@@ -29,6 +29,7 @@ void HairSalonManager::Reflect(Fields& f) {
     f.Field("chickBody", chickBody);
     f.Field("chickEyebrows", chickEyebrows);
     f.Field("chickEyes", chickEyes);
+    f.Field("accessoriesHolder", accessoriesHolder);
 }
 
 void HairSalonManager::Start() {
@@ -65,17 +66,25 @@ void HairSalonManager::OnChoiceTapped(int index, const ChoiceList::Choice& choic
 
 void HairSalonManager::DeselectChoices() { ChoiceList::Deselect(Need(selectionScroll, kSelectionScroll)); }
 
-void HairSalonManager::ChangeHair(const DressUpItemRef& hair) {
-    GameObject* holder = Need(hairHolder, "hairHolder");
+void HairSalonManager::PutOnHair(GameObject* holder, const DressUpItemRef& hair) {
     ChickDressing::HideChildren(holder);
     holder->SetActive(true);
     if (!GlobalVariables::chosenHair) ++GlobalVariables::itemsUsed;
     GlobalVariables::chosenHair = hair;
     ChickDressing::Wear(holder, *hair);
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
 }
 
-void HairSalonManager::LoadHair() { ChickDressing::PlaceHair(Need(hairHolder, "hairHolder"), GlobalVariables::chosenHair); }
+void HairSalonManager::ChangeHair(const DressUpItemRef& hair) {
+    PutOnHair(Need(hairHolder, "hairHolder"), hair);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(), hair);
+}
+
+void HairSalonManager::LoadHair() {
+    ChickDressing::PlaceHair(Need(hairHolder, "hairHolder"), GlobalVariables::chosenHair);
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(),
+                                    GlobalVariables::chosenHair);
+}
 
 void HairSalonManager::LoadDressUpChoices() {
     // The upper-body dressing; an empty outfit or unknown type still gets the make-up.

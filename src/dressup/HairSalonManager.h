@@ -15,6 +15,8 @@ public:
     std::shared_ptr<Category> hairCategoryData;
     platform::Ref<platform::GameObject> hairHolder;
     platform::Ref<platform::GameObject> dressesHolder, shirtsHolder, chickBody, chickEyebrows, chickEyes;
+    // The worn accessories, whose head pieces follow the hair.
+    platform::Ref<platform::GameObject> accessoriesHolder;
 
     // Found when the scene starts.
     platform::Ref<platform::GameObject> canvas, selectionScroll;
@@ -25,6 +27,9 @@ public:
     void OpenHairCategory();
     void DeselectChoices();
     void ChangeHair(const DressUpItemRef& hair);
+    // A style change as the salon counts it, without the click: shows only
+    // `hair` in the holder, +1 item when no hair was chosen, records it.
+    static void PutOnHair(platform::GameObject* hairHolder, const DressUpItemRef& hair);
     void LoadHair();
     void LoadDressUpChoices();
 

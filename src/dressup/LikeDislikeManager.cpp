@@ -19,6 +19,7 @@ void LikeDislikeManager::Reflect(Fields& f) {
     f.Field("shirtsHolder", shirtsHolder);
     f.Field("shoesHolder", shoesHolder);
     f.Field("hairHolder", hairHolder);
+    f.Field("accessoriesHolder", accessoriesHolder);
     f.Field("priceText", priceText);
 }
 
@@ -50,6 +51,9 @@ void LikeDislikeManager::LoadOutfit() {
 
 void LikeDislikeManager::LoadHair() {
     if (GlobalVariables::chosenHair) ChickDressing::PlaceHair(hairHolder.get(), GlobalVariables::chosenHair);
+    // The proposal's accessories, sitting on the player's hair.
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::stylistOutfit.get(),
+                                    GlobalVariables::chosenHair);
 }
 
 void LikeDislikeManager::Liked() {

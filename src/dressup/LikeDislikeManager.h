@@ -16,7 +16,7 @@ public:
     LikeDislikeManager() { wantsUpdate = false; }
 
     platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder,
-        hairHolder;
+        hairHolder, accessoriesHolder;
     // Shows the stylist's price (the balance's hireStylistPrice) beside the coin.
     platform::Ref<platform::Text> priceText;
 

@@ -27,6 +27,7 @@ void LivingChick::Reflect(Fields& f) {
     f.Field("shirtsHolder", shirtsHolder);
     f.Field("shoesHolder", shoesHolder);
     f.Field("hairHolder", hairHolder);
+    f.Field("accessoriesHolder", accessoriesHolder);
     f.Field("chickBody", chickBody);
     f.Field("chickEyebrows", chickEyebrows);
     f.Field("chickEyes", chickEyes);
@@ -53,6 +54,8 @@ void LivingChick::Dress() {
     ChickDressing::ApplyMakeUp(chickBody.get(), chickEyebrows.get(), chickEyes.get());
     if (GlobalVariables::chosenHair && hairHolder)
         ChickDressing::PlaceHair(hairHolder.get(), GlobalVariables::chosenHair);
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(),
+                                    GlobalVariables::chosenHair);
 }
 
 float LivingChick::SwayAngle(float t, float degrees, float seconds) {

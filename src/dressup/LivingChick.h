@@ -23,7 +23,7 @@ public:
 
     // The chick model's parts (scene-set), as the photo shoot names them.
     platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder,
-        hairHolder;
+        hairHolder, accessoriesHolder;
     platform::Ref<platform::GameObject> chickBody, chickEyebrows, chickEyes;
     // Played on a tap, when the sound switch is on.
     platform::Ref<platform::AudioSource> peepSound;

@@ -35,6 +35,8 @@ void StylistManager::Reflect(Fields& f) {
     f.Field("shirtsHolder", shirtsHolder);
     f.Field("shoesHolder", shoesHolder);
     f.Field("hairHolder", hairHolder);
+    f.Field("accessoriesCategory", accessoriesCategory);
+    f.Field("accessoriesHolder", accessoriesHolder);
 }
 
 const char* StylistManager::BackLabel(const std::string& salon) {
@@ -93,6 +95,13 @@ void StylistManager::GenerateOutfit() {
         outfit->shirt = RandomEntry(Need(shirtCategory));
     }
     outfit->shoes = RandomEntry(Need(shoesCategory));
+    // Drawn after the garments, so the garments' draws are those of a
+    // proposal without accessories. Like the garments, whatever its lock.
+    if (accessoriesCategory && !accessoriesCategory->items.empty()) {
+        DressUpItemRef accessory = RandomEntry(*accessoriesCategory);
+        const int slot = static_cast<int>(accessory->slot);
+        if (slot >= 0 && slot < kAccessorySlots) outfit->AccessoryIn(accessory->slot) = accessory;
+    }
     GlobalVariables::stylistOutfit = std::move(outfit);
 }
 
@@ -100,6 +109,8 @@ void StylistManager::LoadDressUpChoices() {
     ChickDressing::DressFull({dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder},
                              GlobalVariables::currentOutfit.get());
     if (GlobalVariables::chosenHair) ChickDressing::PlaceHair(hairHolder.get(), GlobalVariables::chosenHair);
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(),
+                                    GlobalVariables::chosenHair);
 }
 
 void StylistManager::BagClicked() {

@@ -14,8 +14,10 @@ public:
     StylistManager() { wantsUpdate = false; }
 
     std::shared_ptr<Category> dressesCategory, pantsCategory, shirtCategory, shoesCategory, skirtsCategory;
+    // Every proposal comes with one accessory from here (when the scene has it).
+    std::shared_ptr<Category> accessoriesCategory;
     platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder,
-        hairHolder;
+        hairHolder, accessoriesHolder;
     platform::Ref<platform::GameObject> canvas;
 
     // The salon the stylist was hired from (process-wide).

@@ -37,6 +37,7 @@ struct OutfitReport {
     bool set = false;
     std::string type;
     GarmentReport dress, shoes, skirt, pants, shirt;
+    GarmentReport head, face, neck, hand;
     void Reflect(Fields& f) {
         f.Field("set", set);
         f.Field("type", type);
@@ -45,6 +46,10 @@ struct OutfitReport {
         f.Field("skirt", skirt);
         f.Field("pants", pants);
         f.Field("shirt", shirt);
+        f.Field("head", head);
+        f.Field("face", face);
+        f.Field("neck", neck);
+        f.Field("hand", hand);
     }
     static OutfitReport Of(const OutfitRef& o) {
         OutfitReport r;
@@ -58,6 +63,10 @@ struct OutfitReport {
         r.skirt = GarmentReport::Of(o->skirt);
         r.pants = GarmentReport::Of(o->pants);
         r.shirt = GarmentReport::Of(o->shirt);
+        r.head = GarmentReport::Of(o->AccessoryIn(AccessorySlot::Head));
+        r.face = GarmentReport::Of(o->AccessoryIn(AccessorySlot::Face));
+        r.neck = GarmentReport::Of(o->AccessoryIn(AccessorySlot::Neck));
+        r.hand = GarmentReport::Of(o->AccessoryIn(AccessorySlot::Hand));
         return r;
     }
 };

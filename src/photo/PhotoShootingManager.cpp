@@ -91,6 +91,7 @@ void PhotoShootingManager::Reflect(Fields& f) {
     f.Field("shirtsHolder", shirtsHolder);
     f.Field("shoesHolder", shoesHolder);
     f.Field("hairHolder", hairHolder);
+    f.Field("accessoriesHolder", accessoriesHolder);
 }
 
 int PhotoShootingManager::ScreenWidth() { return RenderBackend::kScreenWidth; }
@@ -157,6 +158,9 @@ void PhotoShootingManager::LoadDressUpChoices() {
 }
 
 void PhotoShootingManager::LoadHair() {
+    // The accessories go into every picture, the head pieces on the hair.
+    ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(),
+                                    GlobalVariables::chosenHair);
     if (!GlobalVariables::chosenHair) return;
     ChickDressing::PlaceHair(Need(hairHolder, "hairHolder"), GlobalVariables::chosenHair);
 }

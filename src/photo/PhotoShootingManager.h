@@ -48,7 +48,7 @@ public:
     int width = 576;
     int height = 1024;
     platform::Ref<platform::GameObject> dressesHolder, pantsHolder, skirtsHolder, shirtsHolder, shoesHolder,
-        hairHolder;
+        hairHolder, accessoriesHolder;
 
     // ---- state ----
     bool alreadyTaken = false;

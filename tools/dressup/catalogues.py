@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the six garment and hair catalogues from the wardrobe's tables.
+"""Writes the six garment and hair catalogues and the accessories from the wardrobe's tables.
 
     python3 tools/dressup/catalogues.py
 
@@ -24,7 +24,14 @@ CATALOGUES = {
     "shirtsCategoryData": ("garments", "shirt", [FREE, FREE, 150, 90, VIDEO, FREE, 260, VIDEO]),
     "shoesCategoryData": ("garments", "shoes", [FREE, 120, FREE, 60, VIDEO, 350]),
     "hairCategoryData": ("hair", "hair", [FREE, FREE, 150, 250, VIDEO, 100, VIDEO, 400]),
+    "accessoriesCategoryData": ("accessories", "acc", [FREE, 80, 200, VIDEO, 300, FREE, 120, VIDEO,
+                                                       FREE, 150, FREE, VIDEO]),
 }
+
+# The slot each accessory is worn in (one piece per slot; docs/wardrobe.md).
+ACCESSORY_SLOTS = ["Head"] * 5 + ["Face"] * 3 + ["Neck"] * 2 + ["Hand"] * 2
+# How each head piece follows the hair styles: written by tools/wardrobe/build.py.
+FITS = os.path.join(ROOT, "assets/art/accessories/fits.json")
 
 
 def entry(folder, prefix, k, lock):
@@ -38,6 +45,14 @@ def entry(folder, prefix, k, lock):
         "lockType": "Video" if lock in (FREE, VIDEO) else "Coins",
         "coins": lock if isinstance(lock, int) else 0,
     }
+    if prefix == "acc":
+        # Accessories are all optional: none is put on by default.
+        e["isDefault"] = False
+        e["slot"] = ACCESSORY_SLOTS[k]
+        with open(FITS, encoding="utf-8") as f:
+            fits = json.load(f)
+        if name in fits:
+            e["hairFits"] = fits[name]
     return e
 
 

@@ -15,6 +15,7 @@ size it shows the chick at. Draw order is by sortingOrder (docs/chick.md,
 docs/wardrobe.md):
 
   hair back < eyes < body underlay < body (+ lashes) < eyebrows < shoes < pants < skirt < shirt < dress < hair
+  < necklace < glasses < hat or bow < bag
 """
 import json
 import os
@@ -27,6 +28,8 @@ ASSETS = os.path.join(ROOT, "assets")
 ORDER = {
     "hairBack": 10, "eyes": 11, "underlay": 12, "body": 13, "eyebrows": 14,
     "Shoes": 15, "Pants": 16, "Skirts": 17, "Shirts": 18, "Dresses": 19, "Hair": 20,
+    # accessories, one per slot, over everything the chick wears
+    "Neck": 21, "Face": 22, "Head": 23, "Hand": 24,
 }
 
 # Holder name -> (art folder, file prefix, entry count, indices with a back part).
@@ -45,6 +48,9 @@ SHOWN = {"Pants": 0, "Shirts": 0, "Shoes": 0, "Hair": 0}
 HOLDERS_SHOWN = {"Pants", "Shirts", "Shoes", "Hair"}
 
 QUAD = "catalogues/meshes/frame_quad.mesh.json"
+# The accessory frame: the chick frame and a quarter of it above (hat crowns).
+ACCESSORY_QUAD = "catalogues/meshes/accessory_quad.mesh.json"
+ACCESSORY_SLOTS = ["Head"] * 5 + ["Face"] * 3 + ["Neck"] * 2 + ["Hand"] * 2
 
 
 def write_json(rel, data, compact=False):
@@ -77,6 +83,9 @@ def write_materials():
             write_json(material_path(name), {"mainTexture": "art/%s/%s.svg" % (folder, name)})
             if k in backs:
                 write_json(material_path(name + "_back"), {"mainTexture": "art/%s/%s_back.svg" % (folder, name)})
+    for k in range(len(ACCESSORY_SLOTS)):
+        name = "acc_%02d" % k
+        write_json(material_path(name), {"mainTexture": "art/accessories/%s.svg" % name})
 
 
 def write_meshes():
@@ -86,6 +95,8 @@ def write_meshes():
         "subMeshes": [[0, 1, 2, 0, 2, 3]],
     }
     write_json(QUAD, quad, compact=True)
+    tall = dict(quad, vertices=[[-0.5, 0.75, 0], [0.5, 0.75, 0], [0.5, -0.5, 0], [-0.5, -0.5, 0]])
+    write_json(ACCESSORY_QUAD, tall, compact=True)
     # The body collider answers the body only: the lash strip's UVs are
     # lash-texture UVs, a hit there would paint at the wrong place.
     with open(os.path.join(ASSETS, "art/chick/body.mesh.json"), encoding="utf-8") as f:
@@ -124,6 +135,13 @@ def holder(name, prefix, count, backs):
     return obj
 
 
+def accessories_holder():
+    # Several children show at once, one per slot; nothing is worn at first.
+    children = [layer("acc_%02d" % k, ACCESSORY_QUAD, [], ORDER[slot], active=False)
+                for k, slot in enumerate(ACCESSORY_SLOTS)]
+    return {"name": "Accessories", "children": children}
+
+
 def write_prefab():
     body = layer("chick_body01", "art/chick/body.mesh.json", ["chick_body", "chick_lashes"], ORDER["body"],
                  extra=[{"type": "BodyUnderlay", "sortingOrder": ORDER["underlay"]},
@@ -144,6 +162,7 @@ def write_prefab():
             "children": [
                 {"name": "grp_chickMesh", "children": [body, eyes, brows]},
                 *[holder(n, p, c, b) for n, _, p, c, b in HOLDERS],
+                accessories_holder(),
             ],
         }],
     }

@@ -44,6 +44,7 @@ def home_chick():
         "dressesHolder": HOLDERS + "Dresses", "pantsHolder": HOLDERS + "Pants",
         "skirtsHolder": HOLDERS + "Skirts", "shirtsHolder": HOLDERS + "Shirts",
         "shoesHolder": HOLDERS + "Shoes", "hairHolder": HOLDERS + "Hair",
+        "accessoriesHolder": HOLDERS + "Accessories",
         "chickBody": MESH + "chick_body01", "chickEyebrows": MESH + "chick_eyebrows", "chickEyes": MESH + "chickEYEs01",
         "peepSound": "@HomeChick#AudioSource", "shadow": "@HomeChickShadow",
         "swayDegrees": 2.5, "swaySeconds": 3.4, "hopHeight": 0.35, "hopSeconds": 0.42,
@@ -64,7 +65,8 @@ def home_chick():
             "position": [0, round(CENTRE_Y, 4), 0],
             "scale": [SCALE, SCALE, 1],
             # Turned by the sway, the chick is drawn as one picture.
-            "components": [{"type": "FlattenWhenTurned", "bounds": [-0.5, -0.5, 1, 1]}],
+            # The accessory frame reaches a quarter frame above (hat crowns).
+            "components": [{"type": "FlattenWhenTurned", "bounds": [-0.5, -0.5, 1, 1.25]}],
         }],
     }
 

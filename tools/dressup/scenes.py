@@ -215,7 +215,8 @@ DRESSUP_CATEGORIES = [("DressCategory", "cat_dress.svg", "OpenDressesCategory"),
                       ("PantsCategory", "cat_pants.svg", "OpenPantsCategory"),
                       ("SkirtCategory", "cat_skirt.svg", "OpenSkirtsCategory"),
                       ("ShirtCategory", "cat_shirt.svg", "OpenShirtsCategory"),
-                      ("ShoesCategory", "cat_shoes.svg", "OpenShoesCategory")]
+                      ("ShoesCategory", "cat_shoes.svg", "OpenShoesCategory"),
+                      ("AccessoriesCategory", "cat_accessories.svg", "OpenAccessoriesCategory")]
 
 
 def sparkles(name, position, colors, count=14, radius=0.4, speed=2.2, size=0.22, extra=None):
@@ -245,26 +246,31 @@ def dressup_particles(chick_pos, s):
     return [full,
             sparkles("pantsAndSkirtParticle", (x, at(850), 0), [pink], count=16, radius=0.7),
             sparkles("shirtParticle", (x, at(660), 0), [gold], count=16, radius=0.8),
-            sparkles("shoesParticle", (x, at(985), 0), [white], count=12, radius=0.5, speed=1.6)]
+            sparkles("shoesParticle", (x, at(985), 0), [white], count=12, radius=0.5, speed=1.6),
+            # round the head and the chest, where the accessories sit
+            sparkles("accessoriesParticle", (x, at(420), 0), [gold], count=18, radius=1.0)]
 
 
 def dressup_scene():
     chick_pos, s = (0, 1.24), 5.3
     ctrl = "@DressUpManager#DressUpManager"
-    categories = [obj(n, rect((0, 0), (100, 104)), [image("art/ui/" + sprite), button(call(ctrl, method))],
-                      [obj("Selected", rect((0, 0), (110, 114)), [image("art/ui/category_selected.svg", raycast=False)],
+    # Six tiles fit the bar's 560 pixels without scrolling.
+    categories = [obj(n, rect((0, 0), (88, 92)), [image("art/ui/" + sprite), button(call(ctrl, method))],
+                      [obj("Selected", rect((0, 0), (97, 101)), [image("art/ui/category_selected.svg", raycast=False)],
                            active=False)])
                   for n, sprite, method in DRESSUP_CATEGORIES]
     holder_path = "Canvas/DressUp/ScrollHolder"
     scroll_holder = obj("ScrollHolder", stretch(),
                         [{"type": "CanvasGroup"}, {"type": "Animator", "controller": "animations/scroll_holder.json"}],
                         [panel("Board", 352),
-                         scroll_view("CategoryScrollView", holder_path, (560, 112), (0, 292), row_content(10, categories),
+                         scroll_view("CategoryScrollView", holder_path, (560, 112), (0, 292), row_content(3, categories),
                                      True, anchor=((0.5, 0), (0.5, 0))),
                          scroll_view("SelectionScrollView", holder_path, (560, 228), (0, 122),
                                      grid_content(104, 7, 5, [choice_template(104)]), False,
                                      anchor=((0.5, 0), (0.5, 0)))])
     side = [nav_button("StylistButton", "btn_stylist.svg", (238, 150), [call(ctrl, "HireStylist")]),
+            # A random look from the player's unlocked pieces.
+            nav_button("SurpriseButton", "btn_surprise.svg", (-238, 150), [call(ctrl, "SurpriseLook")]),
             nav_button("MakeUpSalonButton", "home_makeup.svg", (238, 58), to_scene("MakeUpSalon")),
             nav_button("HairSalonButton", "home_hair.svg", (238, -34), to_scene("HairSalon"))]
     canvas = obj("Canvas", rect((0, 0), (576, 1024)), [{"type": "Canvas"}, {"type": "MenuManager"}],
@@ -274,7 +280,9 @@ def dressup_scene():
     manager = {"name": "DressUpManager", "components": [
         {"type": "DressUpManager",
          **{f: "catalogues/%s.json" % f for f in ("dressesCategoryData", "pantsCategoryData", "skirtsCategoryData",
-                                                  "shirtsCategoryData", "shoesCategoryData")},
+                                                  "shirtsCategoryData", "shoesCategoryData",
+                                                  "accessoriesCategoryData", "hairCategoryData")},
+         "accessoriesHolder": CHICK + "Accessories", "accessoriesParticle": "@accessoriesParticle",
          "dressesHolder": CHICK + "Dresses", "pantsHolder": CHICK + "Pants", "skirtsHolder": CHICK + "Skirts",
          "shirtsHolder": CHICK + "Shirts", "shoesHolder": CHICK + "Shoes", "hairHolder": CHICK + "Hair",
          "chickBody": CHICK_MESH + "chick_body01", "chickEyebrows": CHICK_MESH + "chick_eyebrows",
@@ -282,7 +290,8 @@ def dressup_scene():
          "fullParticle": "@fullParticle", "pantsAndSkirtParticle": "@pantsAndSkirtParticle",
          "shirtParticle": "@shirtParticle", "shoesParticle": "@shoesParticle"},
         {"type": "SceneStartCalls", "onStart": [call(ctrl, "OpenDressesCategory")]}]}
-    write("DressUp", "The dress-up salon: five garment categories, the choice grid, the chick in full, the stylist.",
+    write("DressUp", "The dress-up salon: five garment categories and the accessories, the choice grid, the chick "
+                     "in full, the surprise look, the stylist.",
           [camera("#F3E8FF"), background("art/backgrounds/dressup_salon.svg"), chick(chick_pos, s),
            *dressup_particles(chick_pos, s), manager, canvas])
 
@@ -314,6 +323,7 @@ def hair_scene():
     manager = {"name": "HairSalonManager", "components": [
         {"type": "HairSalonManager", "hairCategoryData": "catalogues/hairCategoryData.json",
          "hairHolder": CHICK + "Hair", "dressesHolder": CHICK + "Dresses", "shirtsHolder": CHICK + "Shirts",
+         "accessoriesHolder": CHICK + "Accessories",
          "chickBody": CHICK_MESH + "chick_body01", "chickEyebrows": CHICK_MESH + "chick_eyebrows",
          "chickEyes": CHICK_MESH + "chickEYEs01"}]}
     write("HairSalon", "The hair salon: the upper body of the chick and the list of hair styles.",
@@ -325,7 +335,8 @@ def hair_scene():
 
 def stylist_holders(prefix=CHICK):
     return {"dressesHolder": prefix + "Dresses", "pantsHolder": prefix + "Pants", "skirtsHolder": prefix + "Skirts",
-            "shirtsHolder": prefix + "Shirts", "shoesHolder": prefix + "Shoes", "hairHolder": prefix + "Hair"}
+            "shirtsHolder": prefix + "Shirts", "shoesHolder": prefix + "Shoes", "hairHolder": prefix + "Hair",
+            "accessoriesHolder": prefix + "Accessories"}
 
 
 def ribbon(value, pos, sprite="title_ribbon_pink.svg", outline="#E2558B"):
@@ -349,7 +360,8 @@ def stylist_scene():
         {"type": "StylistManager",
          "dressesCategory": "catalogues/dressesCategoryData.json", "pantsCategory": "catalogues/pantsCategoryData.json",
          "shirtCategory": "catalogues/shirtsCategoryData.json", "shoesCategory": "catalogues/shoesCategoryData.json",
-         "skirtsCategory": "catalogues/skirtsCategoryData.json", **stylist_holders()}]}
+         "skirtsCategory": "catalogues/skirtsCategoryData.json",
+         "accessoriesCategory": "catalogues/accessoriesCategoryData.json", **stylist_holders()}]}
     write("HireStylist", "The hired stylist: the chick in the player's outfit, the stylist's bag, the way back.",
           [camera("#FFF1E0"), background("art/backgrounds/stylist.svg"), chick((-1.05, 0.45), 5.6), manager, canvas])
 

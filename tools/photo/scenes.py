@@ -390,7 +390,8 @@ def photo_scene():
                "stickerData": "catalogues/stickerData.json", "width": 576, "height": 1024,
                **{f: chick_mesh + h for f, h in (("dressesHolder", "Dresses"), ("pantsHolder", "Pants"),
                                                  ("skirtsHolder", "Skirts"), ("shirtsHolder", "Shirts"),
-                                                 ("shoesHolder", "Shoes"), ("hairHolder", "Hair"))}}
+                                                 ("shoesHolder", "Shoes"), ("hairHolder", "Hair"),
+                                                 ("accessoriesHolder", "Accessories"))}}
     canvas = obj("Canvas", rect((0, 0), (576, 1024)), [{"type": "Canvas"}, {"type": "MenuManager"}, manager],
                  [overlay, animation_holder, top_bar(), stamp, flash, templates, *shared_ui()])
     k = 100 / 102.4
@@ -398,11 +399,12 @@ def photo_scene():
           "components": [{"type": "SpriteRenderer", "sprite": location_sprite("park"), "sortingOrder": -10}]}
     # While the hop or the other camera turns the chick, its layers are drawn
     # once into one picture (the whole 1024 x 1024 frame, one local unit,
-    # holds every garment and hair) and that picture is turned.
+    # holds every garment and hair, and the quarter frame above it the hat
+    # crowns) and that picture is turned.
     chick = {"prefab": "prefabs/Chick.json", "position": [chick_pos[0], chick_pos[1], 0],
              "scale": [chick_scale, chick_scale, 1],
              "components": [{"type": "Animator", "controller": "animations/chick_shooting.json"},
-                            {"type": "FlattenWhenTurned", "bounds": [-0.5, -0.5, 1, 1]}]}
+                            {"type": "FlattenWhenTurned", "bounds": [-0.5, -0.5, 1, 1.25]}]}
     # Dragging the chick sideways turns it (the turntable); it swings back on release.
     holder = {"name": "ChickHolder",
               "components": [{"type": "Rotator", "rotationObject": "@ChickHolder"},

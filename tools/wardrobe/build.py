@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes every garment, hair and contestant SVG of the wardrobe.
+"""Writes every garment, hair, accessory and contestant SVG of the wardrobe.
 
 Run from anywhere:  /usr/bin/python3 tools/wardrobe/build.py
 Needs Debian's python3-shapely (geometry booleans: patterns are cut to their
@@ -60,6 +60,17 @@ def build_hair():
         write(os.path.join(out, name + '_icon.svg'), both.icon_svg())
 
 
+def build_accessories():
+    import json
+    from accessories import ACCESSORIES, hair_fits, icon_svg, layer_svg
+    out = os.path.join(ROOT, 'assets', 'art', 'accessories')
+    for name, desc, slot, kind, fn in ACCESSORIES:
+        write(os.path.join(out, name + '.svg'), layer_svg(fn(), (FRAME_PX, FRAME_PX * 1280 // 1024)))
+        write(os.path.join(out, name + '_icon.svg'), icon_svg(fn()))
+    # How each head piece follows the hair styles (read by tools/dressup/catalogues.py).
+    write(os.path.join(out, 'fits.json'), json.dumps(hair_fits(), indent=1) + '\n')
+
+
 def build_contestants():
     from contestants import CONTESTANTS
     out = os.path.join(ROOT, 'assets', 'art', 'contestants')
@@ -68,10 +79,12 @@ def build_contestants():
 
 
 if __name__ == '__main__':
-    what = sys.argv[1:] or ['garments', 'hair', 'contestants']
+    what = sys.argv[1:] or ['garments', 'hair', 'accessories', 'contestants']
     if 'garments' in what:
         build_garments()
     if 'hair' in what:
         build_hair()
+    if 'accessories' in what:
+        build_accessories()
     if 'contestants' in what:
         build_contestants()

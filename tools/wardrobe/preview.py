@@ -71,13 +71,61 @@ def montage(files, dest, tile, geometry='+6+6', bg='#FFF4E8'):
 
 def icon_sheet(out):
     files = []
-    for d in (G, H):
+    for d in (G, H, os.path.join(ROOT, 'assets', 'art', 'accessories')):
         for f in sorted(os.listdir(d)):
             if f.endswith('_icon.svg'):
                 p = os.path.join(out, 'icon_' + f[:-4] + '.png')
                 subprocess.run(['rsvg-convert', '-w', '140', os.path.join(d, f), '-o', p], check=True)
                 files.append(p)
     montage(files, os.path.join(out, 'icons.png'), '10x', '+4+4', '#F3E6F7')
+
+
+def accessory_sheet(out):
+    """Every head piece on every hair style (with the fit the game applies),
+    and the other pieces on the default look: hats and bows must sit right."""
+    import json
+    A = os.path.join(ROOT, 'assets', 'art', 'accessories')
+    if not os.path.isdir(A):
+        return
+    fits = json.load(open(os.path.join(A, 'fits.json')))
+    names = sorted(f[:-4] for f in os.listdir(A) if re.fullmatch(r'acc_\d\d\.svg', f))
+    hairs = sorted(f[:-4] for f in os.listdir(H) if re.fullmatch(r'hair_\d\d\.svg', f))
+
+    def acc_layer(name, hair_index):
+        # the accessory frame has 256 units above the chick frame
+        tx, ty, s = fits[name][hair_index] if name in fits else (0, 0, 1)
+        body = inner(os.path.join(A, name + '.svg'))
+        return ('<g transform="translate(%.2f %.2f) scale(%.4f) translate(-512 -512)">'
+                '<g transform="translate(0 -256)">%s</g></g>'
+                % (512 + tx * 1024, 512 - ty * 1024, s, body))
+
+    def look(name_list, hi, tag):
+        L = [('f', os.path.join(H, hairs[hi] + '_back.svg')), ('body', None),
+             ('f', os.path.join(G, 'shoes_00.svg')), ('f', os.path.join(G, 'pants_00.svg')),
+             ('f', os.path.join(G, 'shirt_00.svg')), ('f', os.path.join(H, hairs[hi] + '.svg'))]
+        parts = []
+        for kind, f in L:
+            if kind == 'body':
+                # the drawn stand-in: the game's body is a textured mesh
+                from body import body_drawing
+                from wlib import item_svg
+                parts.append(''.join(item_svg(it) for it in body_drawing().items))
+            elif os.path.exists(f):
+                parts.append(inner(f))
+        parts += [acc_layer(n, hi) for n in name_list]
+        svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -200 1024 1224" width="1024" height="1224">'
+               '<rect y="-200" width="1024" height="1224" fill="#FFF4E8"/>%s</svg>' % ''.join(parts))
+        sp = os.path.join(out, tag + '.svg')
+        open(sp, 'w').write(svg)
+        subprocess.run(['rsvg-convert', '-w', '200', sp, '-o', os.path.join(out, tag + '.png')], check=True)
+        return os.path.join(out, tag + '.png')
+
+    for name in [n for n in names if n in fits]:
+        files = [look([name], hi, 'a_%s_%s' % (name, hairs[hi])) for hi in range(len(hairs))]
+        montage(files, os.path.join(out, 'sheet_%s.png' % name), '8x', '+2+2')
+    rest = [n for n in names if n not in fits]
+    files = [look([n], i % len(hairs), 'a_%s' % n) for i, n in enumerate(rest)]
+    montage(files, os.path.join(out, 'sheet_accessories.png'), '8x', '+2+2')
 
 
 def main(out):
@@ -99,6 +147,7 @@ def main(out):
     if hairs:
         files = [outfit(out, 'o_' + h, shirt=shirts[0], pants=pants[0], shoes=shoes[0], hair=h) for h in hairs]
         montage(files, os.path.join(out, 'sheet_hair.png'), '4x')
+    accessory_sheet(out)
     icon_sheet(out)
 
 
