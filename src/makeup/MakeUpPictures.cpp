@@ -215,11 +215,21 @@ int ChangedTexels(const Texture2D& now, const Texture2D& clean, const Texture2D*
     const bool sameSize = now.width() == clean.width() && now.height() == clean.height();
     if (!sameSize || (regionMask && (now.width() != regionMask->width() || now.height() != regionMask->height())))
         return 0;
-    const std::vector<Color32> a = Pixels32(now), b = Pixels32(clean);
-    const std::vector<Color32> m = regionMask ? Pixels32(*regionMask) : std::vector<Color32>{};
+    // Read in place: the three face-sized copies this once made were 12 MB
+    // at the busiest moment of a visit.
+    std::vector<Color32> copies[3];
+    auto view = [&copies](const Texture2D& t, int k) -> const Color32* {
+        if (t.format() == TextureFormat::RGBA32) return t.Raw32();
+        copies[k] = t.GetPixels32();
+        return copies[k].data();
+    };
+    const Color32* a = view(now, 0);
+    const Color32* b = view(clean, 1);
+    const Color32* m = regionMask ? view(*regionMask, 2) : nullptr;
+    const size_t count = static_cast<size_t>(now.width()) * now.height();
     int changed = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if ((m.empty() || m[i].a == 0) && !(a[i] == b[i])) ++changed;
+    for (size_t i = 0; i < count; ++i)
+        if ((!m || m[i].a == 0) && !(a[i] == b[i])) ++changed;
     return changed;
 }
 

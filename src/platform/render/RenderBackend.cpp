@@ -586,8 +586,12 @@ void RenderBackend::Tick() {
 // them held its pixels twice. Render targets are their own pixels and stay.
 void RenderBackend::DropIdleUploads() {
     std::vector<SdlTextureData*> idle;
-    for (SdlTextureData* d : impl_->uploads)
-        if (!d->isTarget && d->lastUse < impl_->ticks - dropIdleUploadsAfterFrames) idle.push_back(d);
+    for (SdlTextureData* d : impl_->uploads) {
+        if (d->isTarget || d->lastUse >= impl_->ticks - dropIdleUploadsAfterFrames) continue;
+        // A picture whose own pixels went keeps its upload: it is the only copy.
+        const auto* t2 = dynamic_cast<const Texture2D*>(d->texture);
+        if (!t2 || !t2->pixelsReleased()) idle.push_back(d);
+    }
     for (SdlTextureData* d : idle) d->texture->backendData.reset();  // takes it out of `uploads`
 }
 
@@ -722,6 +726,7 @@ SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
     if (d->changes.size() > 16) d->changes.erase(d->changes.begin());
     d->version = t2->version();
     ++stats.uploads;
+    if (releaseRemakeablePixels && area == all && t2->ReleasePixels()) ++stats.releasedPictures;
     return d->tex;
 }
 

@@ -57,6 +57,7 @@ struct RenderStats {
     int partialMeshUpdates = 0;  // cached pictures redrawn in part after a texture change
     int foldedUnderlays = 0;  // underlays drawn as part of their mesh's cached picture
     int liveTextures = 0;  // uploaded copies of textures that still exist (not reset by Reset)
+    int releasedPictures = 0;  // pictures whose CPU pixels went once uploaded
     void Reset() {
         int live = liveTextures;
         *this = {};
@@ -198,6 +199,10 @@ public:
     // for this many frames are let go; the next draw uploads the picture
     // again. 0 keeps every copy while its picture lives.
     int dropIdleUploadsAfterFrames = 120;
+    // A picture that can make its pixels again (Texture2D::remake, loaded
+    // from a file) lets them go once its whole upload is made, and its
+    // upload stays while the picture lives (it is then the only copy).
+    bool releaseRemakeablePixels = true;
 
     struct Impl;
 

@@ -126,16 +126,28 @@ std::shared_ptr<Texture2D> LoadTextureAsset(const std::string& path, int width, 
     if (IsSvg(path)) {
         t = PictureCache::Shared().RasterizeSVG(bytes.data(), bytes.size(), width, height);
         if (t) {
-            t->vectorSource = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+            auto source = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+            t->vectorSource = source;
             t->vectorVersion = t->version();
+            // The SVG is kept anyway (for drawing it at other sizes).
+            t->remake = [source, width, height] {
+                return PictureCache::Shared().RasterizeSVG(source->data(), source->size(), width, height);
+            };
         }
     } else {
         t = PictureCache::Shared().Decode(bytes.data(), bytes.size());
+        if (t) {
+            t->remake = [path]() -> std::shared_ptr<Texture2D> {
+                std::vector<uint8_t> again;
+                return ReadAsset(path, again) ? PictureCache::Shared().Decode(again.data(), again.size()) : nullptr;
+            };
+        }
     }
     if (!t) {
         Debug::LogError("The picture " + path + " could not be read");
         return nullptr;
     }
+    t->remakeVersion = t->version();
     t->name = Stem(path);
     t->path = path;
     return t;

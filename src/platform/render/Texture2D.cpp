@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
 
 namespace platform {
@@ -38,7 +39,9 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
 }
 
 Texture2D::Texture2D(const Texture2D& other)
-    : Texture(other), width_(other.width_), height_(other.height_), format_(other.format_), data_(other.data_) {
+    : Texture(other), width_(other.width_), height_(other.height_), format_(other.format_) {
+    other.EnsurePixels();
+    data_ = other.data_;
     uploadArea_ = {0, 0, width_, height_};
 }
 
@@ -48,7 +51,10 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     width_ = other.width_;
     height_ = other.height_;
     format_ = other.format_;
+    other.EnsurePixels();
     data_ = other.data_;
+    released_ = false;
+    remake = nullptr;
     pending_ = {};
     rawTouched_ = false;
     uploadArea_ = {0, 0, width_, height_};
@@ -61,6 +67,8 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     height_ = std::max(0, height);
     format_ = format;
     data_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format), 0);
+    released_ = false;
+    remake = nullptr;
     pending_ = {};
     rawTouched_ = false;
     uploadArea_ = {0, 0, width_, height_};
@@ -68,6 +76,7 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
 }
 
 Color Texture2D::ReadAt(int x, int y) const {
+    EnsurePixels();
     const uint8_t* p = PixelPtr(x, y);
     switch (format_) {
         case TextureFormat::RGBA32: return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
@@ -82,6 +91,7 @@ Color Texture2D::ReadAt(int x, int y) const {
 }
 
 void Texture2D::WriteAt(int x, int y, const Color& c) {
+    EnsurePixels();
     uint8_t* p = PixelPtr(x, y);
     switch (format_) {
         case TextureFormat::RGBA32:
@@ -140,6 +150,7 @@ bool Texture2D::SetPixels(int x, int y, int bw, int bh, const std::vector<Color>
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    EnsurePixels();
     std::vector<Color32> out(static_cast<size_t>(width_) * height_);
     if (format_ == TextureFormat::RGBA32) {
         std::memcpy(out.data(), data_.data(), data_.size());
@@ -152,6 +163,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     if (colors.size() != static_cast<size_t>(width_) * height_) return false;
+    EnsurePixels();
     if (format_ == TextureFormat::RGBA32) {
         std::memcpy(data_.data(), colors.data(), data_.size());
     } else {
@@ -164,22 +176,26 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
 
 Color32* Texture2D::Raw32() {
     if (format_ != TextureFormat::RGBA32) return nullptr;
+    EnsurePixels();
     TouchAll();
     return reinterpret_cast<Color32*>(data_.data());
 }
 
 const Color32* Texture2D::Raw32() const {
     if (format_ != TextureFormat::RGBA32) return nullptr;
+    EnsurePixels();
     return reinterpret_cast<const Color32*>(data_.data());
 }
 
 uint8_t* Texture2D::bytes() {
+    EnsurePixels();
     TouchAll();
     return data_.data();
 }
 
 float* Texture2D::RawFloat() {
     if (format_ != TextureFormat::RGBAFloat) return nullptr;
+    EnsurePixels();
     TouchAll();
     return reinterpret_cast<float*>(data_.data());
 }
@@ -215,6 +231,28 @@ RectInt Texture2D::TakeUploadArea() const {
     RectInt r = uploadArea_;
     uploadArea_ = {};
     return r;
+}
+
+bool Texture2D::ReleasePixels() const {
+    if (released_ || !remake || version_ != remakeVersion || rawTouched_ || !pending_.empty() || data_.empty())
+        return false;
+    std::vector<uint8_t>().swap(data_);
+    released_ = true;
+    return true;
+}
+
+// The pixels made again from their source. A source that no longer gives
+// them (the file went or changed size) leaves the picture transparent, with
+// a log line, rather than the size the rest of the game relies on wrong.
+void Texture2D::Remake() const {
+    released_ = false;
+    std::shared_ptr<Texture2D> again = remake ? remake() : nullptr;
+    if (again && again->width_ == width_ && again->height_ == height_ && again->format_ == format_ && !again->released_) {
+        data_ = std::move(again->data_);
+        return;
+    }
+    Debug::LogError("The picture " + (path.empty() ? name : path) + " could not be made again; it stays transparent");
+    data_.assign(byteSize(), 0);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(*this); }

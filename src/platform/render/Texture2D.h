@@ -8,6 +8,7 @@
 // Float colours are quantised exactly: byte = round(clamp01(v) * 255).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,8 +74,11 @@ public:
     Color32* Raw32();
     const Color32* Raw32() const;
     uint8_t* bytes();
-    const uint8_t* bytes() const { return data_.data(); }
-    size_t byteSize() const { return data_.size(); }
+    const uint8_t* bytes() const {
+        EnsurePixels();
+        return data_.data();
+    }
+    size_t byteSize() const { return static_cast<size_t>(width_) * height_ * bytesPerPixel(); }
     // Float storage (RGBAFloat only), four floats per pixel.
     float* RawFloat();
 
@@ -105,6 +109,18 @@ public:
     std::shared_ptr<const std::vector<uint8_t>> vectorSource;
     uint64_t vectorVersion = 0;
 
+    // How to make these pixels again (a picture loaded from a file). While
+    // they are unchanged since (version() == remakeVersion, nothing written
+    // through a pointer), ReleasePixels lets them go and the next read of
+    // any kind makes them again: the renderer does it once it holds its own
+    // copy, so a drawn picture is kept once, not twice. Not copied with the
+    // picture.
+    std::function<std::shared_ptr<Texture2D>()> remake;
+    uint64_t remakeVersion = 0;
+    // True if the pixels went.
+    bool ReleasePixels() const;
+    bool pixelsReleased() const { return released_; }
+
     // ---- for the renderer ----
     // Bumped by every Apply(); an uploaded copy is current when it matches.
     uint64_t version() const { return version_; }
@@ -114,10 +130,15 @@ public:
     const RectInt& uploadArea() const { return uploadArea_; }
 
 private:
+    // Callers of the pixel helpers below have made sure the pixels are there.
     uint8_t* PixelPtr(int x, int y) { return data_.data() + (static_cast<size_t>(y) * width_ + x) * bytesPerPixel(); }
     const uint8_t* PixelPtr(int x, int y) const {
         return data_.data() + (static_cast<size_t>(y) * width_ + x) * bytesPerPixel();
     }
+    void EnsurePixels() const {
+        if (released_) Remake();
+    }
+    void Remake() const;
     Color ReadAt(int x, int y) const;
     void WriteAt(int x, int y, const Color& c);
     void Touch(int x, int y, int w, int h);
@@ -126,7 +147,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
-    std::vector<uint8_t> data_;
+    mutable std::vector<uint8_t> data_;  // empty while released
+    mutable bool released_ = false;
     RectInt pending_;       // SetPixel changes since the last Apply
     bool rawTouched_ = false;
     mutable RectInt uploadArea_;  // applied changes the backend has not taken yet

@@ -76,3 +76,40 @@ TEST_F(RenderAssetsTest, MaterialsAndMeshesLoadFromJson) {
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->vertices.size(), 4u);
 }
+
+// A drawn picture from a file is kept once, by the renderer: its own pixels
+// go once uploaded and come back, the same bytes, on the next read. A picture
+// the game changed keeps its own; a source that is gone leaves it transparent.
+TEST_F(RenderAssetsTest, ADrawnFilePictureIsKeptOnceAndMadeAgainOnRead) {
+    RenderBackend* b = RenderBackend::CreateHeadless();
+    ASSERT_NE(b, nullptr);
+    for (const char* path : {"art/dot.png", "art/box.svg"}) {
+        auto t = LoadTextureAsset(path);
+        ASSERT_NE(t, nullptr);
+        const Texture2D& read = *t;  // reading, not writing through the pointer
+        const std::vector<uint8_t> before(read.bytes(), read.bytes() + read.byteSize());
+        const Rect where{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())};
+        b->DrawTexture(*t, where);
+        EXPECT_TRUE(t->pixelsReleased()) << path;
+        EXPECT_EQ(t->byteSize(), before.size());
+        // The upload is the only copy now: it outlives the idle limit.
+        const int live = b->stats.liveTextures;
+        for (int i = 0; i < 3 * b->dropIdleUploadsAfterFrames; ++i) b->SkipFrame();
+        EXPECT_EQ(b->stats.liveTextures, live) << path;
+        EXPECT_EQ(std::vector<uint8_t>(read.bytes(), read.bytes() + read.byteSize()), before) << path;
+        EXPECT_FALSE(t->pixelsReleased());
+
+        t->SetPixel(0, 0, {0, 0, 1, 1});
+        t->Apply();
+        b->DrawTexture(*t, where);
+        EXPECT_FALSE(t->pixelsReleased()) << path;
+        EXPECT_EQ(t->GetPixel(0, 0), Color(0, 0, 1, 1));
+    }
+    auto gone = LoadTextureAsset("art/dot.png");
+    b->DrawTexture(*gone, {0, 0, 3, 2});
+    ASSERT_TRUE(gone->pixelsReleased());
+    fs::remove(dir / "art/dot.png");
+    EXPECT_EQ(gone->GetPixel(0, 0), Color::clear());
+    EXPECT_EQ(gone->width(), 3);
+    RenderBackend::Shutdown();
+}
