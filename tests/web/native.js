@@ -61,16 +61,19 @@ function salonPoints() {
   const at = (c) => answers[commands.indexOf(c)];
   const before = lib.decodePng(fs.readFileSync(path.join(dir, "before.png")));
   const after = lib.decodePng(fs.readFileSync(path.join(dir, "after.png")));
-  // The lips: the box of the pixels the native rub changed clearly.
+  // The lips: the box of the pixels the native rub turned lipstick red
+  // (the tutorial's bubble and the tool change elsewhere).
   let x0 = 1e9, y0 = 1e9, x1 = -1, y1 = -1;
   for (let y = 0; y < before.height; ++y)
     for (let x = 0; x < before.width; ++x) {
       const i = (y * before.width + x) * 4;
-      const d = Math.abs(before.data[i] - after.data[i]) + Math.abs(before.data[i + 1] - after.data[i + 1]) +
-                Math.abs(before.data[i + 2] - after.data[i + 2]);
-      if (d > 90) { x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y); }
+      const r = after.data[i], g = after.data[i + 1], b = after.data[i + 2];
+      const greenDrop = before.data[i + 1] - g;
+      if (r > 150 && g < 90 && b < 120 && greenDrop > 60) {
+        x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
+      }
     }
-  if (x1 < 0) throw new Error("the native rub changed nothing");
+  if (x1 < 0) throw new Error("the native rub painted no lips");
   // The middle half of that box: lips, not their outline.
   const w = x1 - x0 + 1, h = y1 - y0 + 1;
   const lipsBox = { x: x0 + Math.floor(w / 4), y: y0 + Math.floor(h / 4), w: Math.max(1, Math.floor(w / 2)), h: Math.max(1, Math.floor(h / 2)) };
@@ -83,6 +86,8 @@ function salonPoints() {
     lipstickCategory: point(at(`tap ${SALON}CategoryScrollView/Viewport/Content/LipstickCategory`)),
     lipstick: point(at(`tap ${LIST}[1]`)),
     rub,
+    // Another lipstick's slot.
+    secondFinger: { x: point(at(`tap ${LIST}[1]`)).x + 280, y: point(at(`tap ${LIST}[1]`)).y },
     lipsBox,
     lipsAfterNative: lib.meanColour(after, lipsBox.x, lipsBox.y, lipsBox.w, lipsBox.h),
   };
@@ -90,10 +95,10 @@ function salonPoints() {
   return salon;
 }
 
-// A lipstick bought with coins, and the store afterwards.
+// A coin-locked blush bought, and the store afterwards.
 function unlockPoints() {
-  const category = `tap ${SALON}CategoryScrollView/Viewport/Content/LipstickCategory`;
-  const item = `tap ${LIST}[4]`;
+  const category = `tap ${SALON}CategoryScrollView/Viewport/Content/BlushesCategory`;
+  const item = `tap ${LIST}[3]`;
   const yes = "tap Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonYes";
   const commands = [...FIRST_START, "prefs", category, "wait 0.8", item, "wait 1.2", yes, "wait 1.5", "prefs"];
   const { answers, dir } = run(commands);

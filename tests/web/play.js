@@ -15,10 +15,12 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const H = 1024;
 
 // A finger on the page: one touch point, screen points (origin bottom left).
+// `other` is a second finger resting on the screen (or null).
 class Finger {
-  constructor(client) { this.client = client; }
+  constructor(client) { this.client = client; this.other = null; }
   send(type, x, y) {
     const touchPoints = type === "touchEnd" ? [] : [{ x, y: H - y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    if (this.other && type !== "touchEnd") touchPoints.push({ x: this.other.x, y: H - this.other.y, id: 2, radiusX: 4, radiusY: 4, force: 1 });
     return this.client.send("Input.dispatchTouchEvent", { type, touchPoints });
   }
   async tap(p) {
@@ -26,13 +28,22 @@ class Finger {
     await sleep(60);
     await this.send("touchEnd", p.x, p.y);
   }
-  // Down at the first point, through the others a frame apart, up at the last.
-  async stroke(points) {
+  // Down at the first point, through the others a frame apart, up at the
+  // last; with `secondFinger`, another finger lands there halfway and stays.
+  async stroke(points, secondFinger = null) {
     await this.send("touchStart", points[0].x, points[0].y);
-    for (const p of points.slice(1)) { await sleep(17); await this.send("touchMove", p.x, p.y); }
+    for (let i = 1; i < points.length; ++i) {
+      await sleep(17);
+      if (secondFinger && i === Math.floor(points.length / 2)) {
+        this.other = secondFinger;
+        await this.send("touchStart", points[i - 1].x, points[i - 1].y);
+      }
+      await this.send("touchMove", points[i].x, points[i].y);
+    }
     const last = points[points.length - 1];
     await sleep(17);
     await this.send("touchEnd", last.x, last.y);
+    this.other = null;
   }
 }
 
@@ -84,8 +95,9 @@ async function touchLipstick(ctx) {
     await finger.tap(points.lipstick);
     await sleep(800);
     const before = await canvasShot(page);
-    // A second finger on the screen while the first drags must change nothing.
-    await finger.stroke(points.rub);
+    // A second finger landing on a tool slot halfway must neither end the
+    // stroke nor pick up that tool.
+    await finger.stroke(points.rub, points.secondFinger);
     await sleep(1200);
     const after = await canvasShot(page);
     const box = points.lipsBox;  // top-left origin, page pixels
@@ -121,7 +133,7 @@ async function reloadKeepsProgress(ctx) {
   try {
     const points = nativeAnswers.salonPoints();
     await firstStartToSalon(page, finger, points, "Ann");
-    // A locked lipstick bought with coins (the unlock the native run makes).
+    // A coin-locked blush bought (the unlock the native run makes).
     const unlock = nativeAnswers.unlockPoints();
     await finger.tap(unlock.category);
     await sleep(800);

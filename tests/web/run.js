@@ -10,16 +10,13 @@ const lib = require("./lib");
 const scenarios = require("./scenarios");
 const play = require("./play");
 
-// A test with a third entry is known not to pass yet, for the reason given:
-// it runs only when named with --only, and the suite says it was skipped.
-const RANDOM = "the seeded draws differ: Random's std distributions map the same engine output to other numbers in the browser's C++ library";
 const TESTS = [
-  ["scenario_shell_first_run", (ctx) => scenarios.checkScenario(ctx, "shell_first_run"), RANDOM],
-  ["scenario_makeup_unlock", (ctx) => scenarios.checkScenario(ctx, "makeup_unlock"), RANDOM],
+  ["scenario_shell_first_run", (ctx) => scenarios.checkScenario(ctx, "shell_first_run")],
+  ["scenario_makeup_unlock", (ctx) => scenarios.checkScenario(ctx, "makeup_unlock")],
   ["scenario_makeup_lipstick_paint", (ctx) => scenarios.checkScenario(ctx, "makeup_lipstick_paint")],
-  ["scenario_whole_visit", (ctx) => scenarios.checkScenario(ctx, "whole_visit"), RANDOM],
-  ["touch_lipstick_on_the_lips", play.touchLipstick, "the touch stroke does not paint the lips yet"],
-  ["reload_keeps_name_coins_and_unlock", play.reloadKeepsProgress, "the coin-locked lipstick's slot is off the list's visible part"],
+  ["scenario_whole_visit", (ctx) => scenarios.checkScenario(ctx, "whole_visit")],
+  ["touch_lipstick_on_the_lips", play.touchLipstick],
+  ["reload_keeps_name_coins_and_unlock", play.reloadKeepsProgress],
   ["home_screen_matches_native", play.homeMatchesNative],
   ["bad_environments", play.badEnvironments],
   ["host_interface", play.hostInterface],
@@ -37,9 +34,8 @@ async function main() {
   const { browser } = await lib.launch();
   const ctx = { browser, url: server.url };
   let failed = 0;
-  for (const [name, test, known] of TESTS) {
+  for (const [name, test] of TESTS) {
     if (only && !only.includes(name)) continue;
-    if (known && !only) { console.log(`SKIP ${name}: known not to pass yet (${known})`); continue; }
     const start = Date.now();
     try {
       const detail = await test(ctx);

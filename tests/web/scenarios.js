@@ -77,6 +77,18 @@ function same(a, b) {
   return a === b;
 }
 
+// Where two answers part: a dotted path and the two values there.
+function whereTheyDiffer(a, b, at = "") {
+  if (same(a, b)) return null;
+  if (a && b && typeof a === "object" && typeof b === "object") {
+    for (const k of new Set([...Object.keys(a), ...Object.keys(b)])) {
+      const d = whereTheyDiffer(a[k], b[k], at ? `${at}.${k}` : k);
+      if (d) return d;
+    }
+  }
+  return `${at || "(the answer)"}: native ${JSON.stringify(a)}, page ${JSON.stringify(b)}`.slice(0, 800);
+}
+
 // The first difference, described; null when the runs agree.
 function compare(parts, native, web) {
   for (let k = 0; k < parts.length; ++k) {
@@ -85,16 +97,27 @@ function compare(parts, native, web) {
       if (!n || !w) return `part ${k + 1}, command ${i + 1} "${line}": ${!n ? "no native answer" : "no page answer"}`;
       const name = line.split(/\s+/)[0];
       const ok = PROCESS_ONLY.has(name) ? n.ok === w.ok : same(n, w);
-      if (!ok) return `part ${k + 1}, command ${i + 1} "${line}":\n  native ${JSON.stringify(n).slice(0, 600)}\n  page   ${JSON.stringify(w).slice(0, 600)}`;
+      if (!ok) return `part ${k + 1}, command ${i + 1} "${line}": ${whereTheyDiffer(n, w)}`;
     }
   }
   return null;
 }
 
+// Both runs start each part on the same clock reading (the store keeps
+// wall-clock times), set by a command of the harness before the script's
+// own; its answer is not compared.
+function onOneClock(parts) {
+  const d = new Date(), pad = (n) => String(n).padStart(2, "0");
+  const now = `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
+  return parts.map((p) => [`clock set ${now}`, ...p]);
+}
+const scriptAnswers = (runs) => runs.map((answers) => answers.slice(1));
+
 async function checkScenario(ctx, name) {
   const { parts, seed } = parse(path.join(lib.ROOT, "tests/scenarios", name + ".txt"));
-  const native = runNative(parts, seed);
-  const web = await runInPage(ctx.browser, ctx.url, parts, seed);
+  const clocked = onOneClock(parts);
+  const native = scriptAnswers(runNative(clocked, seed));
+  const web = scriptAnswers(await runInPage(ctx.browser, ctx.url, clocked, seed));
   const problem = compare(parts, native, web);
   if (problem) throw new Error(`${name}: the page's answers differ from the native run's at ${problem}`);
   return `${parts.reduce((n, p) => n + p.length, 0)} answers agree`;

@@ -7,6 +7,7 @@
 #include "platform/app/App.h"
 #include "platform/app/Driver.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebStorage.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,9 @@ std::unique_ptr<Driver>& TheDriver() {
 }  // namespace
 
 int WebAutomation::Start(const AppOptions&) {
+    // The store as the window's page has it (in memory unless the page asked for browser storage).
+    WebStorage::KeepLogInMemory();
+    WebStorage::OpenPrefs();
     TheDriver() = std::make_unique<Driver>();
     WebPage::Mark("automation-ready");
     // main returns to the browser, everything stays as it is for the commands.

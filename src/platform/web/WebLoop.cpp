@@ -33,6 +33,7 @@ LoopState& S() {
 }  // namespace
 
 int WebLoop::Run() {
+    WebStorage::KeepLogInMemory();
     WebStorage::OpenPrefs();
     // The page's ?renderer= is the renderer choice's override ("software",
     // "accelerated"): WebGL tells no page whether it runs on a GPU.
@@ -48,11 +49,13 @@ int WebLoop::Run() {
 }
 
 void WebLoop::Frame() {
+    const double start = emscripten_get_now();
     if (!WindowLoop::Step()) {
         emscripten_cancel_main_loop();
         WebPage::Mark("quit");
         return;
     }
+    WebPage::FrameCost(emscripten_get_now() - start);
     FollowTextInput();
     MarkProgress();
 }

@@ -22,7 +22,7 @@ EM_JS(char*, cs_page_setting, (const char* name), {
     return out;
 });
 
-EM_JS(int, cs_page_storage_kept, (), { return Module.storageState === "kept" ? 1 : 0; });
+EM_JS(int, cs_page_storage_state, (), { return {kept: 1, memory: 2}[Module.storageState] || 0; });
 
 EM_JS(void, cs_page_flush_storage, (), {
     if (Module.chickStyleFlush) Module.chickStyleFlush();
@@ -39,6 +39,11 @@ EM_JS(void, cs_page_text_field, (int shown, float x, float y, float w, float h),
     if (page && page.showTextField) page.showTextField(!!shown, x, y, w, h);
 });
 
+EM_JS(void, cs_page_frame_cost, (double ms), {
+    var page = Module.chickStyle;
+    if (page && page.frameCost) page.frameCost(ms);
+});
+
 EM_JS(void, cs_page_mark, (const char* what), {
     var page = Module.chickStyle;
     if (page && page.mark) page.mark(UTF8ToString(what));
@@ -53,7 +58,13 @@ std::string WebPage::Setting(const std::string& name) {
     return value;
 }
 
-bool WebPage::StorageKept() { return cs_page_storage_kept() != 0; }
+std::string WebPage::StorageState() {
+    switch (cs_page_storage_state()) {
+        case 1: return "kept";
+        case 2: return "memory";
+        default: return "refused";
+    }
+}
 void WebPage::FlushStorage() { cs_page_flush_storage(); }
 
 bool WebPage::OfferHostCommand(const HostCommand& command) {
@@ -62,6 +73,7 @@ bool WebPage::OfferHostCommand(const HostCommand& command) {
 }
 
 void WebPage::ShowTextField(bool shown, const Rect& r) { cs_page_text_field(shown ? 1 : 0, r.x, r.y, r.width, r.height); }
+void WebPage::FrameCost(double milliseconds) { cs_page_frame_cost(milliseconds); }
 void WebPage::Mark(const std::string& what) { cs_page_mark(what.c_str()); }
 
 }  // namespace platform

@@ -14,8 +14,9 @@ class WebPage {
 public:
     // A setting of the page (its URL's query: renderer, automation, ...); empty when absent.
     static std::string Setting(const std::string& name);
-    // False when the browser refused storage: the store is in memory and the page says so.
-    static bool StorageKept();
+    // Where the data folder lives: "kept" (browser storage), "memory" (the
+    // page asked for none: automation) or "refused" (the browser would not).
+    static std::string StorageState();
     // Writes the data folder out to browser storage (after every save).
     static void FlushStorage();
     // Offers a host command to the embedding page; true when it took it.
@@ -23,6 +24,8 @@ public:
     // Shows the page's text field over `screenRect` (logical pixels, origin
     // bottom left) with the on-screen keyboard, or hides it.
     static void ShowTextField(bool shown, const Rect& screenRect);
+    // What a frame of the window loop cost, in milliseconds (chickStyle.frameCosts).
+    static void FrameCost(double milliseconds);
     // Progress marks for the page (first frame, first interactive frame, quit).
     static void Mark(const std::string& what);
 };

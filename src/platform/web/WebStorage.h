@@ -8,6 +8,9 @@ namespace platform {
 class WebStorage {
 public:
     static void OpenPrefs();
+    // The log stays in memory and goes to the browser's console, every line:
+    // a log file on browser storage would be written out with every save.
+    static void KeepLogInMemory();
 };
 
 }  // namespace platform

@@ -13,7 +13,8 @@
     automation: query.get("automation") === "1",
     renderer: query.get("renderer") || "",
     seed: query.get("seed") || "1",
-    storage: query.get("storage") || ""
+    storage: query.get("storage") || "",
+    drawFrames: query.get("drawFrames") === "1"
   };
   var $ = function (id) { return document.getElementById(id); };
   var canvas = $("canvas"), field = $("text-field"), loading = $("loading"), problem = $("problem"), notice = $("notice");
@@ -148,9 +149,13 @@
 
   // ---- the interface for an embedding page ------------------------------------
   var marks = {};
+  var frameCosts = [];
   var api = window.chickStyle = {
     settings: settings,
     marks: marks,
+    // The milliseconds the game spent in each of its last frames (the window page).
+    frameCosts: frameCosts,
+    frameCost: function (ms) { frameCosts.push(ms); if (frameCosts.length > 3600) frameCosts.shift(); },
     log: logLines,
     // A host message to the game: `method(text)` on the scene object `object`
     // (e.g. the advert service's answer "ClientIdeMessage", "callMsg", "watched").
@@ -229,8 +234,9 @@
   var Module = window.Module = {
     canvas: canvas,
     chickStyle: api,
-    arguments: settings.automation ? ["--headless", "--assets", "/assets", "--seed", settings.seed]
-                                   : ["--assets", "/assets"],
+    arguments: settings.automation
+      ? ["--headless", "--assets", "/assets", "--seed", settings.seed].concat(settings.drawFrames ? ["--draw-frames"] : [])
+      : ["--assets", "/assets"],
     print: function (text) { logLines.push(text); if (logLines.length > 2000) logLines.shift(); console.log(text); },
     printErr: function (text) { logLines.push(text); if (logLines.length > 2000) logLines.shift(); console.log(text); },
     setStatus: function (text) {
