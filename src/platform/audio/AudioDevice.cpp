@@ -17,6 +17,15 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
+// The mixer runs at the format of the game's sounds: every clip is 22,050 Hz
+// mono, and SDL_mixer keeps each clip decoded in the mixer's format, so at
+// 44,100 Hz stereo every clip took four times its samples (16 MB for the
+// sounds of a visit, where 4 MB hold the same). SDL converts the mixed
+// stream to whatever the hardware takes. 512 frames keep the latency of
+// 1,024 at twice the rate.
+constexpr int kMixRate = 22050;
+constexpr int kMixChannels = 1;
+constexpr int kMixFrames = 512;
 constexpr size_t kMaxPlays = 2000;
 
 struct State {
@@ -50,7 +59,9 @@ bool AudioDevice::Open() {
         Debug::LogWarning(std::string("No sound: the audio system did not start (") + SDL_GetError() + ")");
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // No changes allowed: a device of another format is converted to by SDL,
+    // so that the clips stay in the mixer's format.
+    if (Mix_OpenAudioDevice(kMixRate, MIX_DEFAULT_FORMAT, kMixChannels, kMixFrames, nullptr, 0) != 0) {
         Debug::LogWarning(std::string("No sound: no audio device could be opened (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -284,6 +284,28 @@ struct RenderBackend::Impl {
         if (e.tex) SDL_DestroyTexture(e.tex);
         e.tex = nullptr;
     }
+    // Copies of the same part of the same picture at other sizes that this
+    // frame did not draw: a picture that settles at a new size (the chick
+    // zoomed, a panel grown) leaves them behind, and they held 20 MB until
+    // they aged out.
+    void FreeOtherSizes(const ScaledKey& key, long long drawnFrame) {
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            const ScaledKey& k = it->first;
+            const bool sibling = k.texture == key.texture && k.sx == key.sx && k.sy == key.sy && k.sw == key.sw &&
+                                 k.sh == key.sh && k.tint == key.tint && !(k == key);
+            if (sibling && it->second.lastFrame < drawnFrame) {
+                FreeScaled(it->second);
+                it = scaled.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // The conversion buffer goes once it served a large picture: kept, it
+    // held the largest copy's size for the rest of the run.
+    void TrimScratch() {
+        if (scratch.capacity() > (1u << 18)) std::vector<uint32_t>().swap(scratch);
+    }
     ~Impl() {
         for (auto& [k, e] : scaled) FreeScaled(e);
         meshes.clear();
@@ -901,13 +923,16 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
     if (!e.tex && e.streak > stableFramesBeforeResample && TakeCopyBudget(source, dw, dh)) {
         // A picture that still is its SVG is rasterised again at the drawn
         // size (sharper than resampling); anything else is resampled.
+        impl_->FreeOtherSizes(key, impl_->frame);
         std::shared_ptr<Texture2D> vector;
         if (t.vectorSource && t.vectorVersion == t.version() && source == RectInt{0, 0, t.width(), t.height()})
             vector = PictureCache::Shared().RasterizeSVG(t.vectorSource->data(), t.vectorSource->size(), dw, dh);
-        Texture2D small;
-        if (vector && vector->width() == dw && vector->height() == dh) small = *vector;
-        else if (source.width == dw && source.height == dh) small = Crop(t, source);
-        else small = ResampleTexture(t, source, dw, dh, t.filterMode);
+        if (!vector || vector->width() != dw || vector->height() != dh) {
+            vector = std::make_shared<Texture2D>(source.width == dw && source.height == dh
+                                                     ? Crop(t, source)
+                                                     : ResampleTexture(t, source, dw, dh, t.filterMode));
+        }
+        Texture2D& small = *vector;
         if (tint != 0xFFFFFFFFu) Tint(small, tint);
         e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
         if (e.tex) {
@@ -916,6 +941,7 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
             RowStats st;
             ConvertRegion(small, {0, 0, dw, dh}, reinterpret_cast<uint8_t*>(impl_->scratch.data()), dw * 4, st);
             SDL_UpdateTexture(e.tex, nullptr, impl_->scratch.data(), dw * 4);
+            impl_->TrimScratch();
             e.content = ContentOf(st);
             e.opaque = st.opaque;
             ++stats.resamples;
