@@ -12,7 +12,7 @@ set(cs_fuzz_targets
   scene_data
   sign_in_week)
 set(cs_fuzz_libs_catalogue_unlocks cs_shell)
-set(cs_fuzz_libs_global_ranking    cs_contest)
+set(cs_fuzz_libs_global_ranking    cs_common)
 set(cs_fuzz_libs_date_time         cs_data)
 set(cs_fuzz_libs_host_messages     cs_ads)
 set(cs_fuzz_libs_json_parse        cs_data)

@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/data/PlayerPrefs.h"
-#include "shell/CatalogueUnlocks.h"
+#include "shell/catalogue/CatalogueUnlocks.h"
 
 using platform::PlayerPrefs;
 

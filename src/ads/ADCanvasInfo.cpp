@@ -1,10 +1,10 @@
 #include "ads/ADCanvasInfo.h"
 
+#include "common/SceneObjects.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/SceneObjects.h"
 
 using namespace platform;
 

@@ -1,10 +1,10 @@
 #include "ads/AdsManager.h"
 
+#include "common/SceneObjects.h"
+#include "common/Timer.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/HostBridge.h"
-#include "shell/SceneObjects.h"
-#include "shell/Timer.h"
 
 using namespace platform;
 

@@ -1,6 +1,8 @@
 #include "contest/ContestManager.h"
 
-#include "contest/GlobalRanking.h"
+#include "common/GlobalRanking.h"
+#include "common/SceneObjects.h"
+#include "common/Timer.h"
 #include "contest/PopUpLeaderboard.h"
 #include "gallery/GalleryCapture.h"
 #include "platform/anim/Animator.h"
@@ -17,12 +19,10 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/GameBalance.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
-#include "shell/Timer.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GameBalance.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "contest/ContestTypes.h"
 
+#include "common/GlobalRanking.h"
 #include "contest/ContestManager.h"
-#include "contest/GlobalRanking.h"
 #include "contest/PopUpLeaderboard.h"
 #include "platform/core/Registry.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "contest/GlobalRanking.h"
+#include "common/GlobalRanking.h"
+#include "common/SceneObjects.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ScrollPosition.h"
@@ -12,8 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
 
 using namespace platform;
 

@@ -7,7 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
-#include "shell/GlobalVariables.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

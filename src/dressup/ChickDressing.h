@@ -8,7 +8,7 @@
 // routines (DressUpperBody / DressFull, ApplyMakeUp, PlaceHair).
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "shell/Outfit.h"
+#include "shell/catalogue/Outfit.h"
 
 class ChickDressing {
 public:

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/SceneObjects.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "shell/SceneObjects.h"
 
 using namespace platform;
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "shell/Category.h"
+#include "shell/catalogue/Category.h"
 
 class ChoiceList {
 public:

@@ -1,8 +1,8 @@
 #include "dressup/ChoiceTap.h"
 
 #include "platform/core/Debug.h"
-#include "shell/MenuManager.h"
-#include "shell/UnlockFlow.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/menus/UnlockFlow.h"
 
 using namespace platform;
 

@@ -1,6 +1,7 @@
 #include "dressup/DressUpManager.h"
 
 #include "ads/ClientIdeSystem.h"
+#include "common/SceneObjects.h"
 #include "dressup/ChickDressing.h"
 #include "dressup/ChoiceTap.h"
 #include "dressup/HairSalonManager.h"
@@ -9,11 +10,10 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

@@ -12,7 +12,7 @@
 
 #include "dressup/ChoiceList.h"
 #include "platform/core/Component.h"
-#include "shell/Category.h"
+#include "shell/catalogue/Category.h"
 
 class DressUpManager : public platform::Component {
 public:

@@ -1,12 +1,12 @@
 #include "dressup/HairSalonManager.h"
 
+#include "common/SceneObjects.h"
 #include "dressup/ChickDressing.h"
 #include "dressup/ChoiceTap.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 
 #include "dressup/ChoiceList.h"
 #include "platform/core/Component.h"
-#include "shell/Category.h"
+#include "shell/catalogue/Category.h"
 
 class HairSalonManager : public platform::Component {
 public:

@@ -5,10 +5,10 @@
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "shell/GameBalance.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/UnlockFlow.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/menus/UnlockFlow.h"
+#include "shell/state/GameBalance.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

@@ -11,8 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "shell/GlobalVariables.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

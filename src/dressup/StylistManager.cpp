@@ -1,16 +1,16 @@
 #include "dressup/StylistManager.h"
 
 #include "ads/ClientIdeSystem.h"
+#include "common/SceneObjects.h"
 #include "dressup/ChickDressing.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/AssetLoaders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

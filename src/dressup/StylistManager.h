@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "shell/Category.h"
+#include "shell/catalogue/Category.h"
 
 class StylistManager : public platform::Component {
 public:

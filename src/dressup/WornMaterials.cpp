@@ -1,8 +1,8 @@
 #include "dressup/WornMaterials.h"
 
 #include "platform/core/SceneManager.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/GlobalVariables.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/state/GlobalVariables.h"
 
 void WornMaterials::Install() {
     platform::SceneManager::AddSceneLoadedListener([](platform::Scene&) { Load(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/SceneObjects.h"
 #include "gallery/GalleryStore.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -16,8 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
+#include "shell/menus/MenuManager.h"
 
 using namespace platform;
 

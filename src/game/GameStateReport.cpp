@@ -7,8 +7,8 @@
 #include "platform/data/JsonRecords.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
-#include "shell/GameBalance.h"
-#include "shell/GlobalVariables.h"
+#include "shell/state/GameBalance.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

@@ -1,10 +1,10 @@
 #include "makeup/DraggableMakeUpChoice.h"
 
+#include "common/SceneObjects.h"
 #include "makeup/MakeUpManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
 
 using namespace platform;
 

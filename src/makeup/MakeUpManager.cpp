@@ -1,6 +1,7 @@
 #include "makeup/MakeUpManager.h"
 
 #include "ads/ClientIdeSystem.h"
+#include "common/SceneObjects.h"
 #include "dressup/ChickDressing.h"
 #include "makeup/ItemDrag.h"
 #include "makeup/MakeUpPictures.h"
@@ -18,13 +19,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MakeUpPallete.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
-#include "shell/UnlockFlow.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/catalogue/MakeUpPallete.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/menus/UnlockFlow.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

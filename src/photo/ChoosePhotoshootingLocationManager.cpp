@@ -1,14 +1,14 @@
 #include "photo/ChoosePhotoshootingLocationManager.h"
 
+#include "common/SceneObjects.h"
 #include "platform/core/SceneError.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/GameBalance.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
-#include "shell/UnlockFlow.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/menus/UnlockFlow.h"
+#include "shell/state/GameBalance.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

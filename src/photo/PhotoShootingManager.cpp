@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "ads/ClientIdeSystem.h"
+#include "common/SceneObjects.h"
+#include "common/Timer.h"
 #include "dressup/ChickDressing.h"
 #include "gallery/GalleryCapture.h"
 #include "photo/CameraCapture.h"
@@ -26,14 +28,12 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
-#include "shell/SoundManager.h"
-#include "shell/StickerData.h"
-#include "shell/Timer.h"
-#include "shell/UnlockFlow.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/catalogue/StickerData.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/menus/UnlockFlow.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GlobalVariables.h"
 
 using namespace platform;
 

@@ -1,9 +1,9 @@
 #include "photo/ShutterFlash.h"
 
+#include "common/SceneObjects.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "shell/SceneObjects.h"
 
 using namespace platform;
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/SceneObjects.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/SceneObjects.h"
 
 using namespace platform;
 

@@ -1,14 +1,14 @@
 #include "rewards/DailyCoinsReward.h"
 
+#include "common/SceneObjects.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/data/Clock.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Button.h"
-#include "shell/GameBalance.h"
-#include "shell/MenuManager.h"
-#include "shell/SceneObjects.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/state/GameBalance.h"
 
 using namespace platform;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SceneObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Clock.h"
 #include "platform/data/PlayerPrefs.h"
@@ -11,8 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rewards/SignInItem.h"
 #include "rewards/SignInWeek.h"
-#include "shell/GameBalance.h"
-#include "shell/SceneObjects.h"
+#include "shell/state/GameBalance.h"
 
 using namespace platform;
 

@@ -3,11 +3,11 @@
 
 #include "ads/ClientIdeMessage.h"
 #include "ads/ClientIdeSystem.h"
+#include "common/SceneObjects.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/HostBridge.h"
-#include "shell/SceneObjects.h"
 #include "shell/ShellTest.h"
 
 using namespace platform;

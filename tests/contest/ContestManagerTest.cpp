@@ -11,8 +11,8 @@
 #include "platform/core/Random.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/RawImage.h"
-#include "shell/MenuManager.h"
-#include "shell/SoundManager.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/sound/SoundManager.h"
 
 using namespace platform;
 using namespace contesttest;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "contest/GlobalRanking.h"
+#include "common/GlobalRanking.h"
 #include "contest/PopUpLeaderboard.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -19,9 +19,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/Menu.h"
-#include "shell/PopUpCloser.h"
 #include "shell/ShellTest.h"
+#include "shell/menus/Menu.h"
+#include "shell/menus/PopUpCloser.h"
 
 namespace contesttest {
 

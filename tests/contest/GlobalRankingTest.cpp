@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/GlobalRanking.h"
 #include "contest/ContestTypes.h"
-#include "contest/GlobalRanking.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"

@@ -6,7 +6,7 @@
 
 #include "contest/ContestWorld.h"
 #include "platform/audio/AudioSource.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
 
 using namespace platform;
 using namespace contesttest;

@@ -16,7 +16,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
-#include "shell/GlobalVariables.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

@@ -15,8 +15,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "shell/Category.h"
-#include "shell/GlobalVariables.h"
+#include "shell/catalogue/Category.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

@@ -14,8 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/PlayerPrefs.h"
-#include "shell/GameBalance.h"
-#include "shell/GlobalVariables.h"
+#include "shell/state/GameBalance.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

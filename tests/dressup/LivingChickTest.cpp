@@ -21,8 +21,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "shell/GlobalVariables.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

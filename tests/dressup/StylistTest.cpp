@@ -13,10 +13,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Sprite.h"
-#include "shell/CatalogueAssetTypes.h"
-#include "shell/Category.h"
-#include "shell/GlobalVariables.h"
 #include "shell/ShellTypes.h"
+#include "shell/catalogue/CatalogueAssetTypes.h"
+#include "shell/catalogue/Category.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

@@ -31,10 +31,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/GlobalVariables.h"
 #include "shell/ShellTest.h"
 #include "shell/ShellTypes.h"
-#include "shell/StickerData.h"
+#include "shell/catalogue/StickerData.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/TempFolder.h"
 
 using namespace platform;

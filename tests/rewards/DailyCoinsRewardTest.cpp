@@ -12,8 +12,8 @@
 #include "platform/ui/Text.h"
 #include "rewards/DailyCoinsReward.h"
 #include "rewards/RewardsFixture.h"
-#include "shell/Menu.h"
-#include "shell/MenuManager.h"
+#include "shell/menus/Menu.h"
+#include "shell/menus/MenuManager.h"
 
 using namespace platform;
 using rewardstest::Path;

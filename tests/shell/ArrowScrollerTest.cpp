@@ -6,7 +6,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/ScrollPosition.h"
 #include "platform/ui/PointerEventData.h"
-#include "shell/ArrowScroller.h"
+#include "shell/behaviours/ArrowScroller.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

@@ -8,11 +8,11 @@
 #include "platform/data/JsonRecords.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/data/Resources.h"
-#include "shell/CatalogueUnlocks.h"
-#include "shell/Category.h"
-#include "shell/MakeUpPallete.h"
 #include "shell/ShellTest.h"
-#include "shell/StickerData.h"
+#include "shell/catalogue/CatalogueUnlocks.h"
+#include "shell/catalogue/Category.h"
+#include "shell/catalogue/MakeUpPallete.h"
+#include "shell/catalogue/StickerData.h"
 
 using namespace platform;
 

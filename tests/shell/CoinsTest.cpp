@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "shell/CurrencyHolder.h"
 #include "shell/ShellTest.h"
+#include "shell/state/CurrencyHolder.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "contest/GlobalRanking.h"
+#include "common/GlobalRanking.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneManager.h"
@@ -12,10 +12,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "shell/HomeSceneManager.h"
-#include "shell/Menu.h"
-#include "shell/MenuManager.h"
-#include "shell/NameInput.h"
+#include "shell/menus/Menu.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/screens/HomeSceneManager.h"
+#include "shell/screens/NameInput.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

@@ -15,13 +15,13 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/Text.h"
-#include "shell/Category.h"
-#include "shell/CurrencyHolder.h"
-#include "shell/Event.h"
-#include "shell/MakeUpPallete.h"
 #include "shell/ShellTest.h"
 #include "shell/ShellTypes.h"
-#include "shell/StickerData.h"
+#include "shell/behaviours/Event.h"
+#include "shell/catalogue/Category.h"
+#include "shell/catalogue/MakeUpPallete.h"
+#include "shell/catalogue/StickerData.h"
+#include "shell/state/CurrencyHolder.h"
 
 using namespace platform;
 

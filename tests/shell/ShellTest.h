@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/ClientIdeMessage.h"
 #include "ads/AdsTypes.h"
+#include "ads/ClientIdeMessage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -16,9 +16,9 @@
 #include "platform/data/PlayerPrefs.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptedHost.h"
-#include "shell/GameBalance.h"
-#include "shell/GlobalVariables.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/state/GameBalance.h"
+#include "shell/state/GlobalVariables.h"
 #include "support/WorldFixture.h"
 
 namespace testsupport {

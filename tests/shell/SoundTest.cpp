@@ -7,7 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "shell/ShellTest.h"
-#include "shell/SoundSettings.h"
+#include "shell/sound/SoundSettings.h"
 
 using namespace platform;
 

@@ -3,8 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "shell/SplashScene.h"
-#include "shell/loading.h"
+#include "shell/screens/SplashScene.h"
+#include "shell/screens/loading.h"
 #include "support/HostFixture.h"
 
 using namespace platform;

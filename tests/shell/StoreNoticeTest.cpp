@@ -1,4 +1,4 @@
-#include "shell/StoreNotice.h"
+#include "shell/menus/StoreNotice.h"
 
 #include <memory>
 #include <string>

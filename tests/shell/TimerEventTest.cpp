@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Timer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "shell/Event.h"
-#include "shell/EventListener.h"
-#include "shell/Timer.h"
+#include "shell/behaviours/Event.h"
+#include "shell/behaviours/EventListener.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

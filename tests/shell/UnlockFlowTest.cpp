@@ -4,9 +4,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/data/MemoryPrefsBackend.h"
-#include "shell/Category.h"
 #include "shell/ShellTest.h"
-#include "shell/UnlockFlow.h"
+#include "shell/catalogue/Category.h"
+#include "shell/menus/UnlockFlow.h"
 
 using namespace platform;
 

@@ -1,0 +1,186 @@
+#include "common/GlobalRanking.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "common/Timer.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/data/Clock.h"
+#include "platform/data/PlayerPrefs.h"
+#include "platform/data/Resources.h"
+
+using namespace platform;
+
+namespace {
+Ref<GlobalRanking> instance;
+constexpr const char* kRankingKey = "GlobalRankings";
+constexpr const char* kTimeKey = "TimeInit";
+
+void StoreNow() {
+    PlayerPrefs::SetString(kTimeKey, Clock::Now().ToString());
+    PlayerPrefs::Save();
+}
+}  // namespace
+
+GlobalRanking* GlobalRanking::Instance() { return instance.get(); }
+
+void GlobalRanking::Awake() {
+    GameObject::DontDestroyOnLoad(gameObject());
+    instance = this;
+
+    // Seconds since the last growth; zero on the first start.
+    long long elapsed = 0;
+    std::string stored = PlayerPrefs::GetString(kTimeKey);
+    if (stored.empty()) {
+        StoreNow();
+    } else if (auto last = DateTime::Parse(stored)) {
+        elapsed = Clock::Now().SecondsSince(*last);
+    } else {
+        // Left alone, an unreadable moment would stop the growth for good.
+        Debug::LogWarning("Ranking time \"" + stored + "\" cannot be read; counting from now.");
+        StoreNow();
+    }
+
+    LoadFromPrefs();
+    playerName = PlayerPrefs::GetString("PlayerName");
+
+    if (elapsed > 0) {
+        // Whole days only: a start within a day of the last growth adds
+        // nothing, but still moves the mark to now.
+        AddPointsToAll(static_cast<int>(elapsed / 86400));
+        StoreNow();
+    }
+}
+
+void GlobalRanking::LoadFromPrefs() {
+    std::string text = PlayerPrefs::GetString(kRankingKey);
+    if (!text.empty()) {
+        int skipped = 0;
+        entries = Parse(text, &skipped);
+        if (entries.empty()) {
+            Debug::LogWarning("The stored ranking holds no readable entry; it is built again.");
+            LoadFromFile();
+        }
+    } else {
+        LoadFromFile();
+    }
+    std::stable_sort(entries.begin(), entries.end());
+}
+
+void GlobalRanking::LoadFromFile() {
+    Debug::Log("UCITAVAM TXT");
+    std::string text = Resources::LoadText("imena").value_or("");
+    std::vector<std::string> names = SplitLines(text);
+    Debug::Log("IMENA TA " + text);
+    if (names.size() > 1) Debug::Log(names[1]);
+    entries.clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        int r = Random::Range(10, 60);
+        entries.emplace_back(names[i], static_cast<int>(i + 1) * r);
+    }
+    SaveToPrefs();
+}
+
+void GlobalRanking::SaveToPrefs() {
+    PlayerPrefs::SetString(kRankingKey, Format(entries));
+    PlayerPrefs::Save();
+}
+
+void GlobalRanking::AddClamped(NameAndScore& entry, long long points) {
+    // Scores only ever grow in play; years of growth must not wrap around.
+    long long sum = static_cast<long long>(entry.score) + points;
+    entry.score = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+void GlobalRanking::AddPointsToAll(int multiplier) {
+    for (NameAndScore& entry : entries) {
+        if (!IsComputer(entry)) continue;
+        AddClamped(entry, static_cast<long long>(multiplier) * Random::Range(1, 100));
+    }
+    SaveToPrefs();
+}
+
+void GlobalRanking::AddPointsToAllContest(int multiplier) {
+    for (NameAndScore& entry : entries)
+        if (IsComputer(entry)) AddClamped(entry, static_cast<long long>(multiplier) * 100);
+    SaveToPrefs();
+}
+
+void GlobalRanking::AddPointsToPlayer(int points) {
+    auto it = std::find_if(entries.begin(), entries.end(), [](const NameAndScore& e) { return !IsComputer(e); });
+    if (it != entries.end()) AddClamped(*it, points);
+    SaveToPrefs();
+}
+
+void GlobalRanking::AddPointsToAllAfterTime(int multiplier, float time) {
+    Timer::Schedule(this, time, [this, multiplier] { AddPointsToAll(multiplier); });
+}
+
+std::string GlobalRanking::Format(const std::vector<NameAndScore>& list) {
+    std::string text;
+    for (const NameAndScore& entry : list) {
+        // Never write a piece that cannot be read back: the two separators
+        // go (the name prompt should not have let them in).
+        std::string name = entry.name;
+        std::erase_if(name, [](char c) { return c == ':' || c == '|'; });
+        if (name.size() != entry.name.size())
+            Debug::LogWarning("Ranking name \"" + entry.name + "\" stored as \"" + name + "\".");
+        text += name + ":" + std::to_string(entry.score) + "|";
+    }
+    return text;
+}
+
+std::optional<NameAndScore> GlobalRanking::ParsePiece(std::string_view piece) {
+    size_t colon = piece.find(':');
+    if (colon == std::string_view::npos || piece.find(':', colon + 1) != std::string_view::npos) return std::nullopt;
+    std::string_view digits = piece.substr(colon + 1);
+    int score = 0;
+    auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), score);
+    if (digits.empty() || err != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return NameAndScore(std::string(piece.substr(0, colon)), score);
+}
+
+std::vector<NameAndScore> GlobalRanking::Parse(std::string_view text, int* skipped) {
+    std::vector<NameAndScore> list;
+    int bad = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t bar = text.find('|', start);
+        if (bar == std::string_view::npos) bar = text.size();
+        std::string_view piece = text.substr(start, bar - start);
+        if (!piece.empty()) {
+            if (auto entry = ParsePiece(piece)) {
+                list.push_back(std::move(*entry));
+            } else {
+                ++bad;
+                Debug::LogWarning("Stored ranking entry \"" + std::string(piece) + "\" cannot be read; skipped.");
+            }
+        }
+        start = bar + 1;
+    }
+    if (skipped) *skipped = bad;
+    return list;
+}
+
+std::vector<std::string> GlobalRanking::SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void GlobalRanking::ResetState() {
+    instance = nullptr;
+    entries.clear();
+    playerName.clear();
+}

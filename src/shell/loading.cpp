@@ -1,9 +1,0 @@
-#include "shell/loading.h"
-
-#include "ads/ClientIdeSystem.h"
-#include "platform/core/SceneManager.h"
-
-void loading::Start() {
-    platform::SceneManager::LoadScene(1);
-    ClientIdeSystem::Control(ClientIde::Native, "102");
-}
