@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
+#include "shell/menus/BackRequest.h"
 #include "shell/menus/MenuManager.h"
 
 using namespace platform;
@@ -13,6 +14,9 @@ void EscapeButtonManager::Reflect(Fields& f) { f.Field("sceneOrder", sceneOrder)
 
 void EscapeButtonManager::Awake() {
     instance_ = this;
+    BackRequest::SetHandler([self = Ref<EscapeButtonManager>(this)] {
+        if (EscapeButtonManager* rules = self.get()) rules->Escape();
+    });
     GameObject::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 
@@ -52,4 +56,9 @@ void EscapeButtonManager::Escape() {
             if (MenuManager* m = target.get()) m->LoadSceneWithComingTransition(previous);
         },
         [] {});
+}
+
+void EscapeButtonManager::ResetState() {
+    instance_ = nullptr;
+    BackRequest::ResetState();
 }

@@ -23,7 +23,7 @@ public:
 
     void Escape();
 
-    static void ResetState() { instance_ = nullptr; }
+    static void ResetState();
 
 private:
     static inline platform::Ref<EscapeButtonManager> instance_;

@@ -10,7 +10,7 @@
 #include "platform/data/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/menus/EscapeButtonManager.h"
+#include "shell/menus/BackRequest.h"
 #include "shell/menus/Menu.h"
 #include "shell/menus/Rate.h"
 #include "shell/menus/UnlockFlow.h"
@@ -296,7 +296,7 @@ void MenuManager::Play_ButtonClickMakeUp() {
 }
 
 void MenuManager::EscapeButton() {
-    if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->Escape();
+    BackRequest::Ask();
 }
 
 void MenuManager::RateNoThanks() {
