@@ -39,7 +39,7 @@ CELL = (137, 252)
 WINDOW = (117, 208)
 WINDOW_Y = CELL[1] / 2 - (10 + 218) / 2
 COLUMNS, SPACING = 3, 14
-SCROLL = (480, 560)
+SCROLL = (480, 552)
 VIEW_BOX = (440, 500)
 
 
@@ -66,7 +66,8 @@ def grid():
     rows = {"type": "LayoutGroup", "kind": "Grid", "cellSize": list(CELL), "spacing": [SPACING, SPACING],
             "constraint": "FixedColumnCount", "constraintCount": COLUMNS, "childAlignment": "UpperCenter",
             "paddingTop": 6, "paddingBottom": 6, "fitContent": True}
-    return obj("Scroll", rect((0, -6), SCROLL), [
+    # Between the notices (bottom 258 px above the centre) and the OK button.
+    return obj("Scroll", rect((0, -10), SCROLL), [
         image(color="#FFFFFF00"),
         {"type": "ScrollRect", "content": POP + "/AnimationHolder/Scroll/Content#RectTransform",
          "horizontal": False, "vertical": True, "movementType": "Elastic"},
@@ -94,8 +95,8 @@ def popup():
     body = obj("Body", stretch(), [image("art/ui/panel_large.svg")], [
         ribbon("我的相册"),
         obj("CloseButton", rect((236, 376), (80, 84)), [image("art/ui/btn_close.svg"), button(call(MENU, "Play_ButtonClick"), close)]),
-        label("Count", "0 / 100", 26, (0, 304), (300, 40), color=INK_SOFT),
-        label("FullNotice", "相册满了! 删掉几张照片, 新照片才能保存哦.", 22, (0, 276), (440, 32), color=RED_DARK,
+        label("Count", "0 / 100", 26, (0, 316), (300, 36), color=INK_SOFT),
+        label("FullNotice", "相册满了! 删掉几张照片, 新照片才能保存哦.", 22, (0, 284), (440, 28), color=RED_DARK,
               min_size=12),
         label("EmptyNotice", "还没有照片哦!\n去拍照参加比赛吧, 每张参赛照片都会保存在这里.", 26, (0, 40), (420, 160),
               color=INK_SOFT),
