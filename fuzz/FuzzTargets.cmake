@@ -6,6 +6,7 @@ set(cs_fuzz_targets
   catalogue_unlocks
   global_ranking
   date_time
+  gallery_files
   host_messages
   json_parse
   json_records
@@ -14,6 +15,7 @@ set(cs_fuzz_targets
 set(cs_fuzz_libs_catalogue_unlocks cs_shell)
 set(cs_fuzz_libs_global_ranking    cs_common)
 set(cs_fuzz_libs_date_time         cs_data)
+set(cs_fuzz_libs_gallery_files     cs_gallery)
 set(cs_fuzz_libs_host_messages     cs_ads)
 set(cs_fuzz_libs_json_parse        cs_data)
 set(cs_fuzz_libs_json_records      cs_data)
