@@ -255,3 +255,58 @@ TEST_F(ChickDressingTest, TheDressUpSalonStartsFromTheSharedState) {
     GlobalVariables::ResetState();
     DressUpManager::ResetState();
 }
+
+namespace {
+
+// Every character scene places the outfit's accessories on the prefab's
+// holder: exactly those, and a head piece where its fit for the worn hair
+// puts it (where it was drawn when it has no fit for that hair).
+TEST_F(ChickDressingTest, AccessoriesShowExactlyTheOutfitsAndHeadPiecesFollowTheHair) {
+    NewChick();
+    GameObject* holder = Holder("Accessories");
+    ASSERT_NE(holder, nullptr);
+    auto bow = Piece(0);
+    bow->slot = AccessorySlot::Head;
+    bow->hairFits = {{0, 0, 1}, {0.01f, 0.02f, 1.1f}, {-0.03f, 0.05f, 1.2f}};
+    auto glasses = Piece(5);
+    glasses->slot = AccessorySlot::Face;
+    const struct {
+        const char* name;
+        std::vector<DressUpItemRef> worn;
+        int hair;  // indexOfMesh of the worn hair, -1: none
+        std::vector<int> shown;
+        Vector3 bowAt;  // local position, scale in z
+    } cases[] = {
+        {"nothing worn", {}, 1, {}, {0, 0, 1}},
+        {"fitted to hair 1", {bow, glasses}, 1, {0, 5}, {0.01f, 0.02f, 1.1f}},
+        {"fitted to hair 2", {bow}, 2, {0}, {-0.03f, 0.05f, 1.2f}},
+        {"no fit for hair 6: as drawn", {bow}, 6, {0}, {0, 0, 1}},
+        {"no hair: as drawn", {bow}, -1, {0}, {0, 0, 1}},
+    };
+    Transform* bowPiece = holder->transform()->GetChild(0);
+    Transform* glassesPiece = holder->transform()->GetChild(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fit left from the case before must not stay.
+        bowPiece->localPosition = {0.3f, 0.3f, 0};
+        bowPiece->localScale = {2, 2, 1};
+        Outfit outfit;
+        for (const auto& piece : c.worn) outfit.AccessoryIn(piece->slot) = piece;
+        ChickDressing::PlaceAccessories(holder, &outfit, c.hair >= 0 ? Piece(c.hair) : nullptr);
+        EXPECT_EQ(Shown("Accessories"), c.shown);
+        if (c.worn.empty()) continue;
+        EXPECT_NEAR(bowPiece->localPosition.x, c.bowAt.x, 1e-6);
+        EXPECT_NEAR(bowPiece->localPosition.y, c.bowAt.y, 1e-6);
+        EXPECT_NEAR(bowPiece->localScale.x, c.bowAt.z, 1e-6);
+        EXPECT_NEAR(bowPiece->localScale.y, c.bowAt.z, 1e-6);
+        // Glasses follow no hair.
+        EXPECT_NEAR(glassesPiece->localPosition.y, 0, 1e-6);
+        EXPECT_NEAR(glassesPiece->localScale.x, 1, 1e-6);
+    }
+    // No outfit (a scene before any look): nothing worn; no holder: nothing to do.
+    ChickDressing::PlaceAccessories(holder, nullptr, nullptr);
+    EXPECT_EQ(Shown("Accessories"), std::vector<int>{});
+    ChickDressing::PlaceAccessories(nullptr, nullptr, nullptr);
+}
+
+}  // namespace

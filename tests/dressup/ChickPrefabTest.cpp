@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "dressup/ChickDressing.h"
 #include "dressup/DressUpTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -24,6 +26,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "shell/Category.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -36,7 +39,8 @@ struct HolderSpec {
     int count;
 };
 constexpr HolderSpec kHolders[] = {{"Dresses", "dress", 8}, {"Pants", "pants", 6}, {"Skirts", "skirt", 6},
-                                   {"Shirts", "shirt", 8},  {"Shoes", "shoes", 6}, {"Hair", "hair", 8}};
+                                   {"Shirts", "shirt", 8},  {"Shoes", "shoes", 6}, {"Hair", "hair", 8},
+                                   {"Accessories", "acc", 12}};
 
 class ChickPrefabTest : public testsupport::WorldTest {
 protected:
@@ -139,6 +143,10 @@ TEST_F(ChickPrefabTest, StartsInTheDefaultOutfitAndHair) {
     }
     EXPECT_FALSE(Holder("Dresses")->activeSelf());
     EXPECT_FALSE(Holder("Skirts")->activeSelf());
+    // No accessory is worn until the player picks one.
+    GameObject* accessories = Holder("Accessories");
+    for (int k = 0; k < accessories->transform()->childCount(); ++k)
+        EXPECT_FALSE(accessories->transform()->GetChild(k)->gameObject()->activeSelf()) << "accessory " << k;
 }
 
 // Eyes behind the body (seen through the sockets), garments over the body,
@@ -228,6 +236,83 @@ TEST_F(ChickPrefabTest, NothingOfTheBodyShowsAboveTheCrownUnderAnyHair) {
                 first = " first at frame (" + std::to_string(int(s.x)) + ", " + std::to_string(int(s.y)) + ")";
         EXPECT_EQ(differing, 0) << entry << ": the body shows above the crown" << first;
     }
+}
+
+// Every head accessory sits on every hair style as the game places it (the
+// catalogue's fits, through the same routine the scenes call): it rests on
+// the hair (they overlap), it never covers the eyes or brows, and a hat
+// leaves no hair showing above it on the chick's centre line (a bun, tuft
+// or tiara hides inside the crown).
+TEST_F(ChickPrefabTest, HeadAccessoriesSitOnEveryHairStyle) {
+    AssetLoaders::RegisterDataAsset<Category>();
+    auto catalogue = AssetLoaders::Load<Category>("catalogues/accessoriesCategoryData.json");
+    ASSERT_NE(catalogue, nullptr);
+    GameObject* accessories = Holder("Accessories");
+    ASSERT_NE(accessories, nullptr);
+    const std::set<int> hats = {2, 3, 4};
+    // Frame points over the head, the quarter frame above it included.
+    struct Point {
+        float x, y;
+    };
+    std::vector<Point> grid;
+    for (float fy = -240; fy <= 420; fy += 10)
+        for (float fx = 120; fx <= 904; fx += 10) grid.push_back({fx, fy});
+    auto onFace = [](const Point& p) {
+        return std::hypot(p.x - 410, p.y - 330) < 62 || std::hypot(p.x - 614, p.y - 330) < 62 ||
+               std::hypot((p.x - 405) / 60, (p.y - 235) / 18) < 1 || std::hypot((p.x - 619) / 60, (p.y - 235) / 18) < 1;
+    };
+    auto capture = [&] {
+        for (int i = 0; i < 12; ++i) RenderSystem::RenderFrame();
+        std::vector<Color> colours;
+        for (const Point& p : grid) colours.push_back(FramePixel(p.x, p.y));
+        return colours;
+    };
+    auto differs = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        std::vector<bool> d(a.size());
+        for (size_t i = 0; i < a.size(); ++i) d[i] = !Close(a[i], b[i], 0.03f);
+        return d;
+    };
+    int heads = 0;
+    for (int h = 0; h < 8; ++h) {
+        char hairName[16];
+        std::snprintf(hairName, sizeof hairName, "hair_%02d", h);
+        auto hair = std::make_shared<DressUpItem>();
+        hair->indexOfMesh = h;
+        Holder("Hair")->SetActive(false);
+        const std::vector<Color> bare = capture();
+        Wear("Hair", hairName, h);
+        const std::vector<Color> withHair = capture();
+        const std::vector<bool> hairAt = differs(bare, withHair);
+        for (const DressUpItemRef& piece : catalogue->items) {
+            if (piece->slot != AccessorySlot::Head) continue;
+            ++heads;
+            SCOPED_TRACE(std::string(hairName) + " with accessory " + std::to_string(piece->indexOfMesh));
+            Outfit outfit;
+            outfit.AccessoryIn(AccessorySlot::Head) = piece;
+            ChickDressing::PlaceAccessories(accessories, &outfit, hair);
+            const std::vector<bool> pieceAt = differs(withHair, capture());
+            Shot(std::string("chick_") + hairName + "_acc_" + std::to_string(piece->indexOfMesh));
+            int overlap = 0, onTheFace = 0, pieceSamples = 0;
+            for (size_t i = 0; i < grid.size(); ++i) {
+                pieceSamples += pieceAt[i];
+                overlap += pieceAt[i] && hairAt[i];
+                onTheFace += pieceAt[i] && onFace(grid[i]);
+            }
+            EXPECT_GT(pieceSamples, 40) << "the piece draws";
+            EXPECT_GE(overlap, 20) << "the piece rests on the hair";
+            EXPECT_EQ(onTheFace, 0) << "the piece covers the eyes or brows";
+            if (hats.count(piece->indexOfMesh)) {
+                // The highest hair on the centre line is under the hat.
+                for (size_t i = 0; i < grid.size(); ++i) {
+                    if (grid[i].x != 512 || !hairAt[i]) continue;
+                    EXPECT_TRUE(pieceAt[i]) << "hair above the hat at frame y " << grid[i].y;
+                    break;
+                }
+            }
+            ChickDressing::PlaceAccessories(accessories, nullptr, hair);
+        }
+    }
+    EXPECT_EQ(heads, 8 * 5);
 }
 
 // A steady frame with the dressed chick blits cached pictures: no triangle

@@ -5,8 +5,10 @@
 // state (jeans on or not) is the test's own choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "shell/catalogue/Category.h"
 #include "shell/state/GlobalVariables.h"
@@ -48,6 +51,9 @@ protected:
         salon->shoesParticle = Effect("ShoesParticle");
         salon->shirtsCategoryData = Catalogue(2);  // the tee is the marked default
         salon->pantsCategoryData = Catalogue(-1);  // no default marked: entry 0
+        salon->accessoriesHolder = Holder("Accessories");
+        salon->accessoriesParticle = Effect("AccessoriesParticle");
+        salon->hairHolder = Holder("Hair");
     }
     void TearDown() override {
         GlobalVariables::ResetState();
@@ -91,6 +97,22 @@ protected:
         for (int k = 0; k < kPieces; ++k)
             if (holder->transform()->GetChild(k)->gameObject()->activeSelf()) shown.push_back(k);
         return shown;
+    }
+
+    // The five garment catalogues and the hair styles, entries `locked` locked.
+    void GiveTheSurpriseItsCatalogues(const std::set<int>& locked) {
+        auto make = [&locked] {
+            auto category = std::make_shared<Category>();
+            for (int k = 0; k < kPieces; ++k) {
+                auto item = Piece(k);
+                item->Locked = locked.count(k) > 0;
+                category->items.push_back(item);
+            }
+            return category;
+        };
+        for (auto* field : {&salon->dressesCategoryData, &salon->pantsCategoryData, &salon->skirtsCategoryData,
+                            &salon->shirtsCategoryData, &salon->shoesCategoryData, &salon->hairCategoryData})
+            *field = make();
     }
 
     DressUpManager* salon = nullptr;
@@ -158,6 +180,140 @@ TEST_F(DressUpChangeTest, EachChangeKeepsTheOutfitWearable) {
         EXPECT_EQ(GlobalVariables::itemsUsed, v.itemsUsed);
         EXPECT_EQ(salon->itemsChanged, static_cast<int>(v.changes.size()));
     }
+}
+
+// Accessories, one per slot: entries 0 and 1 are worn on the head, 2 on the
+// face, 3 at the neck.
+DressUpItemRef Accessory(int k) {
+    static const AccessorySlot slots[] = {AccessorySlot::Head, AccessorySlot::Head, AccessorySlot::Face,
+                                          AccessorySlot::Neck};
+    auto item = std::make_shared<DressUpItem>();
+    item->indexOfMesh = k;
+    item->slot = slots[k];
+    return item;
+}
+
+TEST_F(DressUpChangeTest, AccessoriesAreWornOnePerSlotAndATapOnTheWornOneTakesItOff) {
+    const struct {
+        const char* name;
+        std::vector<int> taps;
+        std::vector<int> shown;  // accessories holder children shown afterwards
+        int head, face, neck;    // indexOfMesh recorded per slot (-1: none)
+        int itemsUsed;
+    } cases[] = {
+        {"one piece", {0}, {0}, 0, -1, -1, 1},
+        {"a second head piece replaces the first, counted once", {0, 1}, {1}, 1, -1, -1, 1},
+        {"three slots at once", {1, 2, 3}, {1, 2, 3}, 1, 2, 3, 3},
+        {"the worn piece comes off, uncounted", {0, 2, 0}, {2}, -1, 2, -1, 1},
+        {"on again after coming off", {2, 2, 2}, {2}, -1, 2, -1, 1},
+        // A stale record of the same piece (another copy of the catalogue)
+        // is still that piece.
+        {"off by its place in the holder", {3, 3}, {}, -1, -1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (int k : c.taps) salon->ChangeAccessory(Accessory(k));
+        const Outfit& outfit = *GlobalVariables::currentOutfit;
+        auto recorded = [&](AccessorySlot slot) {
+            return outfit.AccessoryIn(slot) ? outfit.AccessoryIn(slot)->indexOfMesh : -1;
+        };
+        EXPECT_EQ(Shown(salon->accessoriesHolder.get()), c.shown);
+        EXPECT_EQ(recorded(AccessorySlot::Head), c.head);
+        EXPECT_EQ(recorded(AccessorySlot::Face), c.face);
+        EXPECT_EQ(recorded(AccessorySlot::Neck), c.neck);
+        EXPECT_EQ(recorded(AccessorySlot::Hand), -1);
+        EXPECT_EQ(GlobalVariables::itemsUsed, c.itemsUsed);
+        EXPECT_EQ(salon->itemsChanged, static_cast<int>(c.taps.size()));
+        // Accessories alone change no garment.
+        EXPECT_EQ(outfit.type, OutfitType::Dress);
+        EXPECT_TRUE(outfit.IsEmpty());
+    }
+}
+
+// The surprise look wears only unlocked pieces, reaches every unlocked piece
+// over many draws, and counts exactly as taps on its pieces would: itemsUsed
+// is the number of kinds and slots counted (the hair once, as in the hair
+// salon), and every piece put on or taken off is one change.
+TEST_F(DressUpChangeTest, TheSurpriseLookUsesOnlyUnlockedPiecesCountedAsTaps) {
+    // Entries 1 and 3 of every catalogue locked; the accessories' head
+    // pieces 0 and 1 and the face piece 2 free, the neck piece 3 locked.
+    GiveTheSurpriseItsCatalogues({1, 3});
+    salon->accessoriesCategoryData = std::make_shared<Category>();
+    for (int k = 0; k < kPieces; ++k) {
+        auto item = Accessory(k);
+        item->Locked = k == 3;
+        salon->accessoriesCategoryData->items.push_back(item);
+    }
+    Random::InitState(20);
+    std::set<std::string> seen;
+    for (int round = 0; round < 300; ++round) {
+        const int changesBefore = salon->itemsChanged;
+        const Outfit before = *GlobalVariables::currentOutfit;
+        salon->SurpriseLook();
+        const Outfit& o = *GlobalVariables::currentOutfit;
+        auto check = [&](const char* kind, const DressUpItemRef& piece) {
+            if (!piece) return;
+            EXPECT_TRUE(piece->indexOfMesh == 0 || piece->indexOfMesh == 2) << kind << " " << piece->indexOfMesh;
+            seen.insert(kind + std::to_string(piece->indexOfMesh));
+        };
+        switch (o.type) {
+            case OutfitType::Dress: check("dress", o.dress); break;
+            case OutfitType::PantsAndShirt: check("pants", o.pants); check("shirt", o.shirt); break;
+            case OutfitType::SkirtAndShirt: check("skirt", o.skirt); check("shirt", o.shirt); break;
+        }
+        check("shoes", o.shoes);
+        check("hair", GlobalVariables::chosenHair);
+        for (const DressUpItemRef& a : o.accessories)
+            if (a) {
+                EXPECT_NE(a->indexOfMesh, 3) << "a locked accessory";
+                seen.insert("acc" + std::to_string(a->indexOfMesh));
+            }
+        EXPECT_EQ(Shown(salon->accessoriesHolder.get()).size(),
+                  static_cast<size_t>(std::count_if(o.accessories.begin(), o.accessories.end(),
+                                                    [](const DressUpItemRef& a) { return a != nullptr; })));
+
+        int counted = 1;  // the hair, counted on the first surprise of a look without one
+        for (bool flag : {salon->bDress, salon->bPants, salon->bSkirt, salon->bShirt, salon->bShoes}) counted += flag;
+        for (bool flag : salon->bAccessory) counted += flag;
+        EXPECT_EQ(GlobalVariables::itemsUsed, counted);
+
+        // Changes: the garments of the type (one, or a bottom and a shirt),
+        // the shoes, and each slot whose piece changed.
+        int changes = (o.type == OutfitType::Dress ? 1 : 2) + 1;
+        for (int s = 0; s < kAccessorySlots; ++s) {
+            const DressUpItemRef& was = before.accessories[static_cast<size_t>(s)];
+            const DressUpItemRef& now = o.accessories[static_cast<size_t>(s)];
+            const bool same = (!was && !now) || (was && now && was->indexOfMesh == now->indexOfMesh);
+            if (!same) ++changes;
+        }
+        EXPECT_EQ(salon->itemsChanged - changesBefore, changes) << "round " << round;
+    }
+    for (const char* piece : {"dress0", "dress2", "pants0", "pants2", "skirt0", "skirt2", "shirt0", "shirt2",
+                              "shoes0", "shoes2", "hair0", "hair2", "acc0", "acc1", "acc2"})
+        EXPECT_TRUE(seen.count(piece)) << piece << " never drawn";
+}
+
+// The surprise look draws from the game's seeded random source: the same
+// seed, the same look.
+TEST_F(DressUpChangeTest, TheSameSeedGivesTheSameSurprise) {
+    GiveTheSurpriseItsCatalogues({});
+    auto look = [&](uint64_t seed) {
+        GlobalVariables::currentOutfit = std::make_shared<Outfit>(OutfitType::Dress);
+        GlobalVariables::chosenHair.reset();
+        Random::InitState(seed);
+        salon->SurpriseLook();
+        const Outfit& o = *GlobalVariables::currentOutfit;
+        auto at = [](const DressUpItemRef& p) { return p ? p->indexOfMesh : -1; };
+        return std::vector<int>{static_cast<int>(o.type), at(o.dress), at(o.pants), at(o.skirt), at(o.shirt),
+                                at(o.shoes), at(GlobalVariables::chosenHair)};
+    };
+    const std::vector<int> first = look(5);
+    std::set<std::vector<int>> looks;
+    for (uint64_t seed = 1; seed <= 12; ++seed) looks.insert(look(seed));
+    EXPECT_EQ(look(5), first);
+    EXPECT_GT(looks.size(), 3u) << "the looks should differ between seeds";
 }
 
 // The companion is the catalogue's first marked default, else its entry 0.

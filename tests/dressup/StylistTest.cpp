@@ -135,6 +135,41 @@ TEST_F(StylistTest, DrawsReachEveryEntryLockedOrNot) {
     EXPECT_EQ(dresses.size(), 8u);
 }
 
+// Every proposal brings exactly one accessory, in its own slot, from the
+// whole catalogue (locked ones too); it is drawn after the garments, so a
+// proposal's garments are those the same seed gives without accessories.
+TEST_F(StylistTest, EveryProposalBringsOneAccessoryDrawnAfterTheGarments) {
+    KeepCatalogues();
+    auto accessories = Load("accessoriesCategoryData");
+    ASSERT_EQ(accessories->items.size(), 12u);
+    auto garments = [](const Outfit& o) {
+        auto at = [](const DressUpItemRef& p) { return p ? p->indexOfMesh : -1; };
+        return std::vector<int>{static_cast<int>(o.type), at(o.dress), at(o.pants), at(o.skirt), at(o.shirt),
+                                at(o.shoes)};
+    };
+    std::map<int, int> drawn;
+    for (uint64_t seed = 1; seed <= 400; ++seed) {
+        Random::InitState(seed);
+        Stylist()->GenerateOutfit();
+        const std::vector<int> plain = garments(*GlobalVariables::stylistOutfit);
+        Random::InitState(seed);
+        StylistManager* stylist = Stylist();
+        stylist->accessoriesCategory = accessories;
+        stylist->GenerateOutfit();
+        const Outfit& proposal = *GlobalVariables::stylistOutfit;
+        EXPECT_EQ(garments(proposal), plain) << "seed " << seed;
+        int worn = 0;
+        for (int slot = 0; slot < kAccessorySlots; ++slot)
+            if (const DressUpItemRef& a = proposal.accessories[static_cast<size_t>(slot)]) {
+                ++worn;
+                ++drawn[a->indexOfMesh];
+                EXPECT_EQ(static_cast<int>(a->slot), slot);
+            }
+        EXPECT_EQ(worn, 1) << "seed " << seed;
+    }
+    EXPECT_EQ(drawn.size(), 12u) << "every accessory, locked or not, is proposed";
+}
+
 // A dress proposal drops the pants, skirts and shirts catalogues: their
 // materials and pictures are freed unless something else still holds them.
 TEST_F(StylistTest, UnneededCataloguesAreReleased) {

@@ -22,8 +22,10 @@ HEAD, FACE, NECK, HAND = 'Head', 'Face', 'Neck', 'Hand'
 
 # Where the head pieces are drawn: on the default bob (hair_00).
 HAIR_CENTRE = (512.0, 312.0)
-BOW_DIR = -128.0          # degrees from +x (y down): upper left of the head
+BOW_DIR = -124.0          # degrees from +x (y down): upper left of the head
+BOW_TILT = -34.0          # the bow's own turn: its tails hang outwards, away from the brows
 HAT_SHOULDER = 150.0      # half-width of a hat's crown where it meets the hair
+HAT_BRIM_Y = 204.0        # the lowest point of the brims, just above the brows (217)
 
 
 # ---- head: hair bows ----------------------------------------------------------
@@ -34,27 +36,35 @@ def bow_seat():
     return (HAIR_CENTRE[0] + r * math.cos(a), HAIR_CENTRE[1] + r * math.sin(a))
 
 
-def satin_bow():
-    """Pink satin bow with tails."""
+def hair_bow(fill, w, h):
+    """A bow with short tails, turned so the tails hang outwards."""
+    from wlib import bow, mirror
     d = Drawing()
     cx, cy = bow_seat()
-    add_bow(d, cx, cy, 190, 118, '#FF7BAC', rot=-24)
-    d.add(sparkle(cx - 52, cy - 40, 14), fill='#FFFFFF', opacity=0.9)
+    tl = blob([(cx - 6, cy + 4), (cx - w * 0.22, cy + h * 0.72), (cx - w * 0.08, cy + h * 0.68), (cx + 2, cy + 8)], 6)
+    tails = affinity.rotate(unary_union([tl, mirror(tl, cx)]), BOW_TILT, origin=(cx, cy))
+    d.piece(tails, darken(fill, 0.06, 0), line=outline_of(fill), width=5, shade=False, hi=False)
+    add_bow(d, cx, cy, w, h, fill, rot=BOW_TILT, tails=False)
+    loops, _ = bow(cx, cy, w, h, BOW_TILT)
+    return d, loops
+
+
+def satin_bow():
+    """Pink satin bow with tails."""
+    d, _ = hair_bow('#FF7BAC', 190, 118)
+    cx, cy = bow_seat()
+    d.add(sparkle(cx - 40, cy - 52, 14), fill='#FFFFFF', opacity=0.9)
     return d
 
 
 def dotted_bow():
     """Red bow with white polka dots."""
-    d = Drawing()
+    d, loops = hair_bow('#E8414F', 200, 124)
     cx, cy = bow_seat()
-    add_bow(d, cx, cy, 200, 124, '#E8414F', rot=-24)
-    from wlib import bow
-    loops, _ = bow(cx, cy, 200, 124, -24)
     inner = loops.buffer(-10)
     dots = unary_union([circle(x, y, 9, 12) for x, y in dots_grid(inner.bounds, 9, 40)]).intersection(inner)
     # the knot stays plain: dots under it would show through its outline
-    from wlib import ellipse as ell
-    knot = affinity.rotate(ell(cx, cy, 200 * 0.12 + 8, 124 * 0.22 + 8), -24, origin=(cx, cy))
+    knot = affinity.rotate(ellipse(cx, cy, 200 * 0.12 + 8, 124 * 0.22 + 8), BOW_TILT, origin=(cx, cy))
     d.items.insert(len(d.items) - 1, _fill_item(dots.difference(knot), '#FFFFFF', 0.95))
     return d
 
@@ -69,11 +79,11 @@ def straw_hat():
     """Straw sun hat with a pink ribbon and a flower."""
     d = Drawing()
     straw, band = '#F6D58E', '#FF7BAC'
-    brim = ellipse(512, 150, 330, 64)
-    crown = rounded(box(352, -40, 672, 156), 80).union(ellipse(512, 150, 160, 26))
+    brim = ellipse(512, 146, 330, 58)
+    crown = rounded(box(352, -40, 672, 150), 80).union(ellipse(512, 146, 160, 24))
     d.piece(brim, straw, width=7, hi_inset=20, hi_off=(0, 26), shade_off=(0, -14))
     # weave: short arcs along the brim, cut to it
-    weave = unary_union([LineString([(512 + r * math.cos(t / 10.0), 150 + r * 0.19 * math.sin(t / 10.0))
+    weave = unary_union([LineString([(512 + r * math.cos(t / 10.0), 146 + r * 0.175 * math.sin(t / 10.0))
                                      for t in range(0, 63)]).buffer(2.2) for r in (220, 270, 310)])
     d.add(weave.intersection(brim.buffer(-8)).difference(crown.buffer(6)), fill=darken(straw, 0.12, 0), opacity=0.6)
     d.piece(crown, straw, width=7, hi_inset=18, hi_off=(26, 26))
@@ -106,15 +116,15 @@ def top_hat():
     d = Drawing()
     c, gold = '#7B4A8E', '#FFC531'
     g = Drawing()
-    brim = ellipse(512, 150, 205, 36)
-    crown = rounded(box(402, -70, 622, 150), 22)
+    brim = ellipse(512, 140, 200, 34)
+    crown = rounded(box(404, -76, 620, 140), 22)
     g.piece(brim, c, width=7, hi=False, shade_off=(0, -10))
     g.piece(crown, c, width=7, hi_inset=16, hi_off=(22, 22))
-    g.piece(crown.intersection(box(380, 96, 644, 136)), gold, width=5, hi=False, shade=False)
-    g.piece(star(572, 52, 30), gold, width=4, hi=False, shade=False)
+    g.piece(crown.intersection(box(380, 88, 644, 126)), gold, width=5, hi=False, shade=False)
+    g.piece(star(572, 44, 30), gold, width=4, hi=False, shade=False)
     for it in g.items:
         if it.geom is not None:
-            it.geom = affinity.rotate(it.geom, 10, origin=(512, 150))
+            it.geom = affinity.rotate(it.geom, 8, origin=(512, 140))
     d.extend(g)
     return d
 
@@ -315,10 +325,12 @@ def fit_for(kind, shape, ref):
         def seat(s):
             tops = [t for t in (top_at(s, 512 - HAT_SHOULDER), top_at(s, 512 + HAT_SHOULDER)) if t is not None]
             return min(tops) if tops else 62.0
-        dy = seat(shape) - seat(ref)
+        # Never lower than on the bob: the brim stays off the brows, and a
+        # wider hat grows upwards from the brim's lowest point.
+        dy = min(0.0, seat(shape) - seat(ref))
         wide = width_at(shape, 150 + dy) / max(1.0, width_at(ref, 150))
         s = max(1.0, min(1.3, wide))
-        return (0.0, round(dy, 1), round(s, 3), 512.0, 150.0)
+        return (0.0, round(dy, 1), round(s, 3), 512.0, HAT_BRIM_Y)
     if kind == 'bow':
         r_ref = rim_point(ref, BOW_DIR)
         r_hair = rim_point(shape, BOW_DIR)
