@@ -26,7 +26,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "shell/Category.h"
+#include "shell/catalogue/Category.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
