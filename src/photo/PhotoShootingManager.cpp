@@ -249,7 +249,7 @@ Routine PhotoShootingManager::PreparePreviewsC(std::shared_ptr<Texture2D> photo)
     previews_ = {};
     for (size_t i = 0; i < filters.size(); ++i) {
         if (previewsOf_ != photo) co_return;  // another picture was chosen meanwhile
-        if (!previews_[i] && filters[i]) previews_[i] = ApplyFilter(*filters[i], *photo);
+        if (!previews_[i] && filters[i]) previews_[i] = MakePreview(filters[i], photo);
         co_await NextFrame{};
     }
 }
@@ -259,7 +259,18 @@ std::shared_ptr<Texture2D> PhotoShootingManager::Preview(size_t index) {
     std::shared_ptr<Texture2D> ready;
     if (previewsOf_ == chosenPhoto) ready = std::move(previews_[index]);
     previews_[index] = nullptr;
-    return ready ? ready : ApplyFilter(*filters[index], *chosenPhoto);
+    return ready ? ready : MakePreview(filters[index], chosenPhoto);
+}
+
+// A preview can be made again from the picture (kept while its previews are)
+// and the filter, so once drawn it is held by the renderer alone: four
+// full-size pictures less at the photo shoot's busiest moment.
+std::shared_ptr<Texture2D> PhotoShootingManager::MakePreview(const std::shared_ptr<Filter>& filter,
+                                                             const std::shared_ptr<Texture2D>& photo) {
+    auto preview = ApplyFilter(*filter, *photo);
+    preview->remake = [filter, photo] { return ApplyFilter(*filter, *photo); };
+    preview->remakeVersion = preview->version();
+    return preview;
 }
 
 void PhotoShootingManager::EditingStarts() {

@@ -74,6 +74,10 @@ public:
     // ---- filters ----
     // A new RGBA32 copy of `inTex` passed through `filter`; `inTex` stays as it is.
     static std::shared_ptr<platform::Texture2D> ApplyFilter(const Filter& filter, const platform::Texture2D& inTex);
+    // ApplyFilter for a filter preview, which can make its pixels again from
+    // the two (see Texture2D::remake).
+    static std::shared_ptr<platform::Texture2D> MakePreview(const std::shared_ptr<Filter>& filter,
+                                                            const std::shared_ptr<platform::Texture2D>& photo);
     void LoadFilterChoices();
     void SelectFilter(int filterIndex);
 

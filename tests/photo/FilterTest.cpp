@@ -173,3 +173,15 @@ TEST(ApplyFilter, FiltersAnRgbaCopyAndLeavesThePictureAlone) {
 }
 
 }  // namespace
+
+// A preview lets its pixels go once drawn and makes the same ones again.
+TEST(ApplyFilter, APreviewMakesTheSamePixelsAgain) {
+    auto photo = std::make_shared<Texture2D>(5, 3, TextureFormat::RGB24);
+    for (size_t i = 0; i < photo->byteSize(); ++i) photo->bytes()[i] = static_cast<uint8_t>(i * 37);
+    photo->Apply();
+    auto preview = PhotoShootingManager::MakePreview(std::make_shared<SepiaFilter>(), photo);
+    const auto before = preview->GetPixels32();
+    ASSERT_TRUE(preview->ReleasePixels());
+    EXPECT_EQ(preview->GetPixels32(), before);
+    EXPECT_FALSE(preview->pixelsReleased());
+}

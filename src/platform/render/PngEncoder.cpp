@@ -50,21 +50,31 @@ std::vector<uint8_t> PngEncoder::Encode(const Texture2D& picture, int level) {
 
     z_stream z{};
     if (deflateInit(&z, level) != Z_OK) return {};
-    std::vector<uint8_t> idat(deflateBound(&z, static_cast<uLong>((rowBytes + 1) * h)));
+    // The compressed stream grows in steps as it comes (a buffer of the
+    // worst case was as large as the picture itself).
+    std::vector<uint8_t> idat;
     std::vector<uint8_t> row(rowBytes + 1);
-    z.next_out = idat.data();
-    z.avail_out = static_cast<uInt>(idat.size());
+    uint8_t chunk[1 << 16];
     int ret = Z_OK;
     for (int y = 0; y < h && ret == Z_OK; ++y) {
         // Texture rows go bottom up; PNG rows top down.
         FilterRow(src->bytes() + rowBytes * static_cast<size_t>(h - 1 - y), rowBytes, bpp, row.data());
         z.next_in = row.data();
         z.avail_in = static_cast<uInt>(row.size());
-        ret = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH);
+        const int flush = y + 1 == h ? Z_FINISH : Z_NO_FLUSH;
+        bool more = true;
+        while (more) {
+            z.next_out = chunk;
+            z.avail_out = sizeof chunk;
+            ret = deflate(&z, flush);
+            if (ret == Z_BUF_ERROR) ret = Z_OK;  // nothing to do this time: not a failure
+            idat.insert(idat.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+            // Until the row is taken (and the output drained); the last row until the stream ends.
+            more = ret == Z_OK && (flush == Z_FINISH || z.avail_in > 0 || z.avail_out == 0);
+        }
     }
-    // The output has room for the whole stream (deflateBound), so it ends in one pass.
     const bool ok = ret == Z_STREAM_END;
-    const size_t compressed = idat.size() - z.avail_out;
+    const size_t compressed = idat.size();
     deflateEnd(&z);
     if (!ok) return {};
 

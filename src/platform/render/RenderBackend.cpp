@@ -1418,13 +1418,13 @@ void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, in
     if (dArea.empty()) return;
     src = {src.x + (dArea.x - ox), src.y + (dArea.y - oy), dArea.width, dArea.height};
     auto& buf = impl_->scratch;
-    buf.resize(static_cast<size_t>(src.width) * src.height);
-    SDL_Rect r = ToSdl(src, th);
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), src.width * 4) != 0) {
-        Debug::LogError(std::string("ReadPixels failed: ") + SDL_GetError());
-        return;
-    }
     if (dst.format() == TextureFormat::RGBAFloat) {
+        buf.resize(static_cast<size_t>(src.width) * src.height);
+        SDL_Rect r = ToSdl(src, th);
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), src.width * 4) != 0) {
+            Debug::LogError(std::string("ReadPixels failed: ") + SDL_GetError());
+            return;
+        }
         std::vector<Color> colors(static_cast<size_t>(src.width) * src.height);
         for (int j = 0; j < src.height; ++j) {
             const uint32_t* row = buf.data() + static_cast<size_t>(src.height - 1 - j) * src.width;
@@ -1437,13 +1437,26 @@ void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, in
         dst.SetPixels(dArea.x, dArea.y, dArea.width, dArea.height, colors);
         return;
     }
+    // A band of rows at a time, so that the buffer stays small (a whole
+    // screen's was 2.4 MB kept for the run) and in the cache.
+    constexpr int kBandRows = 32;
     const int bpp = dst.bytesPerPixel();
     uint8_t* base = dst.bytes();
-    for (int j = 0; j < src.height; ++j) {
-        const uint32_t* row = buf.data() + static_cast<size_t>(src.height - 1 - j) * src.width;
-        uint8_t* out = base + (static_cast<size_t>(dArea.y + j) * dst.width() + dArea.x) * bpp;
-        if (bpp == 4) ArgbRowToRgba(row, out, src.width);
-        else ArgbRowToRgb(row, out, src.width);
+    buf.resize(static_cast<size_t>(src.width) * std::min(kBandRows, src.height));
+    for (int y0 = 0; y0 < src.height; y0 += kBandRows) {
+        const int n = std::min(kBandRows, src.height - y0);
+        SDL_Rect r = ToSdl({src.x, src.y + y0, src.width, n}, th);
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), src.width * 4) != 0) {
+            Debug::LogError(std::string("ReadPixels failed: ") + SDL_GetError());
+            return;
+        }
+        // SDL's rows run top down.
+        for (int j = 0; j < n; ++j) {
+            const uint32_t* row = buf.data() + static_cast<size_t>(n - 1 - j) * src.width;
+            uint8_t* out = base + (static_cast<size_t>(dArea.y + y0 + j) * dst.width() + dArea.x) * bpp;
+            if (bpp == 4) ArgbRowToRgba(row, out, src.width);
+            else ArgbRowToRgb(row, out, src.width);
+        }
     }
 }
 
