@@ -1,13 +1,17 @@
 #include "makeup/MakeUpManager.h"
 
+#include <algorithm>
+
 #include "ads/ClientIdeSystem.h"
 #include "common/SceneObjects.h"
 #include "dressup/ChickDressing.h"
 #include "makeup/ItemDrag.h"
+#include "makeup/MakeUpHistory.h"
 #include "makeup/MakeUpPictures.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneError.h"
 #include "platform/paint/TexturePainter.h"
 #include "platform/render/Material.h"
@@ -115,7 +119,7 @@ MakeUpManager::MakeUpManager(const MakeUpManager& o) : Component(o) {
     smr = o.smr;
     collider = o.collider;
     eyebrowsObject = o.eyebrowsObject;
-    wantsUpdate = false;
+    undoButton = o.undoButton;
 }
 
 void MakeUpManager::Reflect(Fields& f) {
@@ -166,10 +170,22 @@ void MakeUpManager::Reflect(Fields& f) {
     f.Field("beyebrow", beyebrow);
     f.Field("bgloss", bgloss);
     f.Field("eyebrowsObject", eyebrowsObject);
+    f.Field("undoButton", undoButton);
     if (!f.IsReading()) {
         MadeUp madeUp = Report();
         f.Field("madeUp", madeUp);
+        UndoReport undo;
+        if (history_) {
+            undo.steps = static_cast<int>(history_->Steps());
+            undo.bytes = static_cast<int>(history_->bytes());
+        }
+        f.Field("undo", undo);
     }
+}
+
+void MakeUpManager::UndoReport::Reflect(Fields& f) {
+    f.Field("steps", steps);
+    f.Field("bytes", bytes);
 }
 
 void MakeUpManager::MadeUp::Reflect(Fields& f) {
@@ -224,7 +240,13 @@ void MakeUpManager::Start() {
     UpdateMesh();
     LoadDressUpChoices();
     if (eyebrows) browsAtStart_ = MainTextureOf(eyebrows->gameObject()->GetComponent<SkinnedMeshRenderer>());
+    history_ = std::make_shared<MakeUpHistory>([] { return Input::pressCount(); });
+    for (TexturePainter* painter : {chickBody.get(), eyebrows.get()})
+        if (painter) painter->journal = history_;
+    RefreshUndoButton();
 }
+
+void MakeUpManager::LateUpdate() { RefreshUndoButton(); }
 
 void MakeUpManager::LoadDressUpChoices() {
     // The upper body only; the salon shows no hair or make-up from the shared state.
@@ -330,6 +352,7 @@ void MakeUpManager::OpenFacePaintCategory() { Open(C::FacePaint); }
 
 // The nine category routines (OpenEyeShadowsCategoryC ... OpenFacePaintCategoryC) in one.
 Routine MakeUpManager::OpenCategoryC(MakeUpCategory category) {
+    listCategory_.reset();
     if (category != C::Blushes) PlayClick();
     if (category != C::Blushes && category != C::FacePaint) Body().DisableDrawing();
     if (auto* animator = scrollHolder->GetComponent<Animator>()) animator->SetTrigger("show");
@@ -370,6 +393,7 @@ GameObject* MakeUpManager::AddChoice(const Obj& templ, bool keepWorld) {
 
 void MakeUpManager::BuildList(MakeUpCategory category) {
     const CategoryInfo& info = Info(category);
+    listCategory_ = category;
     if (info.removerFirst) AddRemover(category);
     if (category == C::LipGloss) {
         AddLipGloss();
@@ -708,16 +732,55 @@ void MakeUpManager::SetEyeLash(int index, Tex tex) {
     auto* tool = SceneObjects::ComponentOf<ItemDrag>(SceneObjects::Under(SelectionChild(index), "Icon"));
     // The lashes change only when the dragged icon touches the face.
     Ref<SkinnedMeshRenderer> body = smr;
-    tool->onZoneEnter.AddListener([body, tex] {
-        if (SkinnedMeshRenderer* renderer = body.get())
-            if (auto lashes = renderer->MaterialAt(1)) lashes->SetMainTexture(tex);
+    Ref<MakeUpManager> self(this);
+    tool->onZoneEnter.AddListener([body, self, tex] {
+        SkinnedMeshRenderer* renderer = body.get();
+        if (!renderer) return;
+        auto lashes = renderer->MaterialAt(1);
+        if (MakeUpManager* salon = self.get()) salon->Wear(lashes, tex);
+        else if (lashes) lashes->SetMainTexture(tex);
     });
 }
 
-void MakeUpManager::ChooseEyeColor(Tex tex) {
-    if (!eyesObject) return;
-    if (auto* renderer = eyesObject->GetComponent<SkinnedMeshRenderer>())
-        if (auto material = renderer->material()) material->SetMainTexture(tex);
+void MakeUpManager::ChooseEyeColor(Tex tex) { Wear(EyesMaterial(), tex); }
+
+std::shared_ptr<Material> MakeUpManager::EyesMaterial() const {
+    auto* renderer = eyesObject ? eyesObject->GetComponent<SkinnedMeshRenderer>() : nullptr;
+    return renderer ? renderer->material() : nullptr;
+}
+
+void MakeUpManager::Wear(const std::shared_ptr<Material>& material, Tex tex) {
+    if (!material) return;
+    if (history_) history_->BeforeSwap(material);
+    material->SetMainTexture(tex);
+}
+
+// ---- undo -------------------------------------------------------------------------
+
+void MakeUpManager::Undo() {
+    if (!history_ || !history_->Undo()) return;
+    const auto& swaps = history_->lastUndoneSwaps();
+    if (listCategory_ == C::EyeColor && std::find(swaps.begin(), swaps.end(), EyesMaterial()) != swaps.end())
+        MarkWornEyeColor();
+    RefreshUndoButton();
+}
+
+void MakeUpManager::MarkWornEyeColor() {
+    DeselectChoices();
+    auto material = EyesMaterial();
+    const auto& entries = eyeColorPallete->makeupChoices;
+    const int shown = selectionScroll->transform()->childCount();
+    for (int i = 0; i < static_cast<int>(entries.size()) && i < shown; ++i)
+        if (entries[static_cast<size_t>(i)].texture == material->mainTexture()) Show(SelectionChild(i), "Selected", true);
+}
+
+void MakeUpManager::RefreshUndoButton() {
+    Button* button = undoButton.get();
+    if (!button) return;
+    const bool can = history_ && history_->CanUndo();
+    if (button->interactable != can) button->interactable = can;
+    if (Transform* greyed = button->transform()->Find("Greyed"))
+        if (greyed->gameObject()->activeSelf() == can) greyed->gameObject()->SetActive(!can);
 }
 
 void MakeUpManager::SetPaintLips() {

@@ -9,6 +9,7 @@
 // (to the objects of `smr` and `eyebrowsObject`) when the scene data does
 // not name them.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ class GameObject;
 class Material;
 class Mesh;
 class MeshCollider;
+class Button;
 class SkinnedMeshRenderer;
 class Texture2D;
 class TexturePainter;
 }  // namespace platform
+class MakeUpHistory;
 class MakeUpPallete;
 struct MakeUpChoice;
 
@@ -43,7 +46,7 @@ enum class MakeUpCategory {
 class MakeUpManager : public platform::Component {
 public:
     CS_COMPONENT(MakeUpManager)
-    MakeUpManager() { wantsUpdate = false; }
+    MakeUpManager() = default;
     // A copy has its own bake target and remembers no routine.
     MakeUpManager(const MakeUpManager& other);
 
@@ -84,6 +87,9 @@ public:
     platform::Coroutine coro;
     // Where the eyebrow painter goes when the scene names none.
     Obj eyebrowsObject;
+    // The undo button (scene data; the salon works without one). Its child
+    // "Greyed" shows while there is nothing to undo.
+    platform::Ref<platform::Button> undoButton;
 
     // Read-only report for the driver and tests (`get MakeUpManager
     // MakeUpManager`): texels of each region that differ from the clean skin,
@@ -96,10 +102,19 @@ public:
         void Reflect(platform::Fields& f);
     };
     MadeUp Report() const;
+    // The same for the undo history: strokes undo can take back, and the
+    // bytes the closed ones keep.
+    struct UndoReport {
+        int steps = 0;
+        int bytes = 0;  // at most MakeUpHistory::kMaxBytes plus one stroke
+        void Reflect(platform::Fields& f);
+    };
 
     void Reflect(platform::Fields& f) override;
     void Awake() override;
     void Start() override;
+    // Keeps the undo button's state up to date.
+    void LateUpdate() override;
 
     // ---- categories and lists ----
     void OpenEyeShadowsCategory();
@@ -134,6 +149,8 @@ public:
     void UpdateMesh();
     void SetPaintLips();
     void NextClicked();
+    // Takes back the last stroke (the undo button).
+    void Undo();
     void LoadDressUpChoices();
 
 private:
@@ -175,8 +192,18 @@ private:
     void SetBodyCollider(bool on);
     void SetPaintingToMask();
     platform::GameObject* SelectionChild(int index) const;
+    // Puts `tex` on the material's main texture, as a change the undo history knows.
+    void Wear(const std::shared_ptr<platform::Material>& material, Tex tex);
+    std::shared_ptr<platform::Material> EyesMaterial() const;
+    // After an undo in the eye-colour list: the mark goes to the colour worn.
+    void MarkWornEyeColor();
+    void RefreshUndoButton();
 
     platform::Coroutine lastOpening_;
     // The eyebrow picture the salon opened with (the painter paints a copy).
     Tex browsAtStart_;
+    // Lives with the salon: leaving and coming back starts with no history.
+    std::shared_ptr<MakeUpHistory> history_;
+    // The category whose list is built (none while a list is being rebuilt).
+    std::optional<MakeUpCategory> listCategory_;
 };

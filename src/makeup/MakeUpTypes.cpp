@@ -58,7 +58,8 @@ void RegisterSalonTypes() {
                                 {"OpenEyes", &M::OpenEyes},
                                 {"UpdateMesh", &M::UpdateMesh},
                                 {"SetPaintLips", &M::SetPaintLips},
-                                {"NextClicked", &M::NextClicked}})
+                                {"NextClicked", &M::NextClicked},
+                                {"Undo", &M::Undo}})
         Registry::RegisterMethod(t, name, method);
 
     const std::string d = "DraggableMakeUpChoice";

@@ -297,8 +297,19 @@ def face_zones():
     return obj("FaceZones", stretch(), None, [eyes])
 
 
+def undo_button():
+    """Under the home button, over the mirror's frame: clear of the face, the
+    tools and the lists. Greyed (and not interactable) until a stroke changed
+    the look; the salon switches both."""
+    greyed = obj("Greyed", stretch(), [image("art/ui/btn_undo_off.svg", False)])
+    return obj("UndoButton", rect((54, -172), (84, 88), (0, 1)),
+               [image("art/ui/btn_undo.svg"),
+                button([call(MENU, "Play_ButtonClick"), call(MANAGER, "Undo")], interactable=False)],
+               [greyed])
+
+
 def canvas():
-    salon = obj("MakeUpSalon", stretch(), None, [face_zones(), top_bar(), scroll_holder()])
+    salon = obj("MakeUpSalon", stretch(), None, [face_zones(), top_bar(), undo_button(), scroll_holder()])
     children = [
         obj("TopLimit", rect((0, 400), (10, 10))),
         salon,
@@ -332,6 +343,7 @@ def manager():
         "eyeColorChoice": f"@{t}/EyeColorChoice", "makeUpRemover": f"@{t}/MakeUpRemover",
         "eyesObject": f"@{MESH}/chickEYEs01", "eyebrowsObject": f"@{MESH}/chick_eyebrows",
         "smr": f"@{MESH}/chick_body01#SkinnedMeshRenderer", "collider": f"@{MESH}/chick_body01#MeshCollider",
+        "undoButton": f"@{SALON}/UndoButton#Button",
     }
     return obj("MakeUpManager", None, [fields])
 

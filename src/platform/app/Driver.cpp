@@ -1,6 +1,8 @@
 #include "platform/app/Driver.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -23,6 +25,8 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptedHost.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
@@ -74,6 +78,42 @@ Json::Value RectJson(const Rect& r) {
     j["width"] = r.width;
     j["height"] = r.height;
     return j;
+}
+
+// A fingerprint of a picture's bytes (FNV-1a, eight bytes a step), so that
+// a script can tell whether a painted picture is back to what it was.
+std::string ContentHash(const Texture2D& t) {
+    uint64_t h = 1469598103934665603ull;
+    const uint8_t* p = t.bytes();
+    const size_t n = t.byteSize();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    h = (h ^ static_cast<uint64_t>(t.width()) << 32 ^ static_cast<uint64_t>(t.height())) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// The main picture of each material slot of a renderer.
+Json::Value PicturesJson(const Renderer& renderer) {
+    Json::Value list = Json::Value::array();
+    for (const auto& material : renderer.sharedMaterials) {
+        Json::Value entry = Json::Value::object();
+        auto picture = material ? std::dynamic_pointer_cast<Texture2D>(material->mainTexture()) : nullptr;
+        if (picture) {
+            entry["name"] = picture->name;
+            entry["width"] = picture->width();
+            entry["height"] = picture->height();
+            entry["hash"] = ContentHash(*picture);
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
 }
 
 Json::Value TreeOf(const GameObject* go, int depth) {
@@ -436,6 +476,7 @@ void Driver::Get(Words& w, Json::Value& answer) {
         answer["playCount"] = source->playCount;
     }
     if (component && !foundComponent) throw CommandError(Quote(path) + " has no " + *component + " component");
+    if (auto* renderer = go->GetComponent<Renderer>()) answer["pictures"] = PicturesJson(*renderer);
     if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
         answer["rect"] = RectJson(rt->ScreenRect());
     } else {

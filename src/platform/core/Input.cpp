@@ -15,6 +15,7 @@ void Input::PointerDown(Vector2 p) {
     mousePosition_ = p;
     held_ = true;
     pressedThisFrame_ = true;
+    ++pressCount_;
 }
 
 void Input::PointerUp(Vector2 p) {

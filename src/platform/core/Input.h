@@ -2,6 +2,8 @@
 // Pointer and key state for the current frame, fed by the app (SDL events
 // or the automation driver) before the frame's work. Screen coordinates:
 // logical pixels of the 576 x 1024 screen, origin bottom left, y up.
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -18,6 +20,10 @@ public:
     // The mouse wheel's turn this frame, in notches: y > 0 away from the
     // player (up), x > 0 to the right (a tilting wheel or a touchpad).
     static Vector2 mouseScrollDelta() { return scrollDelta_; }
+    // Presses since the program started (never reset): what happens between
+    // two presses belongs to the gesture the first one began, however many
+    // edges one frame collapses.
+    static uint64_t pressCount() { return pressCount_; }
 
     // Feeding side.
     static void BeginFrame();
@@ -32,6 +38,7 @@ public:
 private:
     static inline Vector2 mousePosition_{};
     static inline Vector2 scrollDelta_{};
+    static inline uint64_t pressCount_ = 0;
     static inline bool held_ = false;
     static inline bool pressedThisFrame_ = false;
     static inline bool releasedThisFrame_ = false;

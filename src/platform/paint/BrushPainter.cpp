@@ -98,6 +98,19 @@ bool BrushPainter::TexelOpen(const PaintBrush& brush, const PaintContext& ctx, i
     return true;
 }
 
+RectInt BrushPainter::Reach(const PaintBrush& brush, Vector2 from, Vector2 to) {
+    // Sweep writes only texels whose centre lies within half the brush of
+    // the segment; one texel more each way covers its rounding.
+    const float a = brush.width * 0.5f + 1.0f, b = brush.height * 0.5f + 1.0f;
+    // Kept far inside int range whatever the caller passed (no texture is this big).
+    auto whole = [](float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    const int x0 = whole(std::floor(std::min(from.x, to.x) - a));
+    const int y0 = whole(std::floor(std::min(from.y, to.y) - b));
+    const int x1 = whole(std::ceil(std::max(from.x, to.x) + a));
+    const int y1 = whole(std::ceil(std::max(from.y, to.y) + b));
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 RectInt BrushPainter::Sweep(Texture2D& target, const PaintBrush& brush, Vector2 from, Vector2 to,
                             const PaintContext& ctx) {
     const int W = target.width(), H = target.height();

@@ -37,6 +37,10 @@ public:
     static RectInt Sweep(Texture2D& target, const PaintBrush& brush, Vector2 from, Vector2 to,
                          const PaintContext& context);
 
+    // A rectangle holding every texel Sweep(brush, from, to) may write (not
+    // clipped to the texture; a texel of margin on each side).
+    static RectInt Reach(const PaintBrush& brush, Vector2 from, Vector2 to);
+
     // Whether the brush's switches allow painting texel (x, y) at all (mask
     // region, black outlines); the area lock is not part of this.
     static bool TexelOpen(const PaintBrush& brush, const PaintContext& context, int x, int y, int width,

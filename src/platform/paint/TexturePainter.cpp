@@ -317,6 +317,7 @@ void TexturePainter::PaintSegment(Vector2 uvFrom, Vector2 uvTo) {
         }
     }
     const Vector2 from{uvFrom.x * W, uvFrom.y * H}, to{uvTo.x * W, uvTo.y * H};
+    if (auto keeper = journal.lock()) keeper->BeforePaint(drawing_, BrushPainter::Reach(brush, from, to));
     stepArea_ = stepArea_.Union(BrushPainter::Sweep(*drawing_, brush, from, to, context_));
 }
 

@@ -23,6 +23,8 @@
 //   texture seam it is not bridged.
 // - Only the texels under the brush are read and written (on the texture's
 //   own storage), and only their rectangle is applied for upload.
+// - A journal, when set, is told the rectangle each sweep may write before
+//   it writes (an undo history keeps those texels).
 //
 // The make-up salon and the face painting of the photo scenes drive it
 // through the methods below; fields are public for scene data and for code
@@ -35,6 +37,7 @@
 #include "platform/core/Object.h"
 #include "platform/paint/AreaLock.h"
 #include "platform/paint/PaintBrush.h"
+#include "platform/paint/PaintJournal.h"
 #include "platform/paint/PaintScene.h"
 #include "platform/paint/TexelView.h"
 #include "platform/render/Texture2D.h"
@@ -79,6 +82,8 @@ public:
     // PaintBrush::canDrawOnBlack) when its alpha is above 0 and red, green
     // and blue are all at most this (0..255).
     int blackThreshold = 0;
+    // Set by code, never by scene data; not kept by a copy.
+    std::weak_ptr<PaintJournal> journal;
 
     void Reflect(Fields& f) override;
     void Start() override;
