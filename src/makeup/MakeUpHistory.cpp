@@ -7,7 +7,8 @@
 
 using namespace platform;
 
-MakeUpHistory::MakeUpHistory(PressClock pressClock) : pressClock_(std::move(pressClock)) {}
+MakeUpHistory::MakeUpHistory(PressClock pressClock, Limits limits)
+    : pressClock_(std::move(pressClock)), limits_(limits) {}
 
 size_t MakeUpHistory::Stroke::bytes() const {
     size_t n = 0;
@@ -73,7 +74,7 @@ void MakeUpHistory::Close() {
 }
 
 void MakeUpHistory::Trim() {
-    while (done_.size() > kMaxStrokes || (bytes_ > kMaxBytes && done_.size() > 1)) {
+    while (done_.size() > limits_.strokes || (bytes_ > limits_.bytes && done_.size() > 1)) {
         bytes_ -= done_.front().bytes();
         done_.pop_front();
     }
@@ -81,7 +82,10 @@ void MakeUpHistory::Trim() {
 
 bool MakeUpHistory::CanUndo() { return !done_.empty() || OpenChanged(); }
 
-size_t MakeUpHistory::Steps() { return done_.size() + (OpenChanged() ? 1 : 0); }
+size_t MakeUpHistory::Steps() {
+    // Closing the open stroke may drop the oldest one: never more than the bound.
+    return std::min(done_.size() + (OpenChanged() ? 1 : 0), limits_.strokes);
+}
 
 bool MakeUpHistory::Undo() {
     lastSwaps_.clear();

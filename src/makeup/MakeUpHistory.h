@@ -15,15 +15,17 @@
 //
 // Memory: a stroke keeps only the 32 x 32 tiles of a picture it reached, as
 // they were before (tiles it left as they were are dropped when it ends),
-// and a reference to each picture it took off a material. At most
-// kMaxStrokes strokes and kMaxBytes of kept texels; past either the oldest
-// strokes go (the newest one always stays). One stroke keeps at most the
-// size of the pictures it painted (4 MiB for the 1024 x 1024 body).
+// and a reference to each picture it took off a material. At most 32
+// strokes and 48 MiB of kept texels (Limits); past either the oldest strokes
+// go (the newest one always stays). One stroke keeps at most the size of the
+// pictures it painted (4 MiB for the 1024 x 1024 body), so 20 strokes fit in
+// the byte bound unless each one repaints more than half the face.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/paint/PaintJournal.h"
@@ -36,13 +38,16 @@ class Texture;
 
 class MakeUpHistory : public platform::PaintJournal {
 public:
-    static constexpr size_t kMaxStrokes = 32;
-    static constexpr size_t kMaxBytes = size_t{48} << 20;
+    struct Limits {
+        size_t strokes = 32;
+        size_t bytes = size_t{48} << 20;
+    };
 
     // Reads the number of presses so far (platform::Input::pressCount in the
     // game); a change of it starts a new stroke at the next change of the look.
     using PressClock = std::function<uint64_t()>;
-    explicit MakeUpHistory(PressClock pressClock);
+    MakeUpHistory(PressClock pressClock, Limits limits);
+    explicit MakeUpHistory(PressClock pressClock) : MakeUpHistory(std::move(pressClock), Limits()) {}
 
     void BeforePaint(const std::shared_ptr<platform::Texture2D>& texture, const platform::RectInt& area) override;
     // Before another picture goes on the material's main texture.
@@ -83,6 +88,7 @@ private:
     static bool Worn(const Swap& swap);
 
     PressClock pressClock_;
+    Limits limits_;
     bool open_ = false;
     Stroke current_;
     bool touched_ = false;  // the open stroke was written to since OpenChanged looked

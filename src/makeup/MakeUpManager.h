@@ -106,7 +106,7 @@ public:
     // bytes the closed ones keep.
     struct UndoReport {
         int steps = 0;
-        int bytes = 0;  // at most MakeUpHistory::kMaxBytes plus one stroke
+        int bytes = 0;  // at most the history's byte bound plus one stroke
         void Reflect(platform::Fields& f);
     };
 
