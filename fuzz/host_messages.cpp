@@ -3,7 +3,9 @@
 // advert canvases. Any text leaves settings the game can switch on (a known
 // channel and platform), a channel answer reaches the one handler that asked
 // exactly once, the advert card shows the first advert's title when the text
-// holds one, and the icon advert stays on the screen.
+// holds one, and the icon advert stays on the screen. Messages addressed by
+// any object and method name go through the bridge: only the declared ones
+// are delivered, and a refused one changes nothing.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,10 +13,13 @@
 #include "FuzzSupport.h"
 #include "ads/ADCanvasIconInfo.h"
 #include "ads/ADCanvasInfo.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsTypes.h"
 #include "ads/ClientIdeMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonRecords.h"
+#include "platform/host/HostBridge.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -72,6 +77,39 @@ void CheckAdvert(const std::string& message, const Canvases& c, bool iconMessage
     FUZZ_CHECK(close->sizeDelta.x >= 0 && close->sizeDelta.x <= 256);
 }
 
+// "object\nmethod\nargument" posted to the bridge and delivered, with the
+// receiver, the ads manager and a canvas in the scene and a video pending.
+void Route(std::string_view text) {
+    static const bool registered = [] {
+        RegisterAdsTypes();
+        return true;
+    }();
+    (void)registered;
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string_view::npos ? first : text.find('\n', first + 1);
+    const std::string object(text.substr(0, first));
+    const std::string method(first == std::string_view::npos ? "" : text.substr(first + 1, second - first - 1));
+    const std::string argument(second == std::string_view::npos ? "" : text.substr(second + 1));
+
+    GameObject::Create(HostBridge::receiverObject)->AddComponent<ClientIdeMessage>();
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    GameObject* canvas = GameObject::Create("Canvas", std::make_unique<RectTransform>());
+    int answers = 0;
+    ClientIdeMessage::Action = [&answers](bool) { ++answers; };
+
+    HostBridge::Post(object, method, argument);
+    HostBridge::Deliver();
+    const bool taken = HostBridge::Accepts(object, method);
+    if (taken) FUZZ_CHECK(object == HostBridge::receiverObject || object == HostBridge::adsManagerObject);
+    FUZZ_CHECK(canvas->activeSelf());
+    FUZZ_CHECK(GameObject::Find(HostBridge::receiverObject) != nullptr);
+    if (!taken) FUZZ_CHECK(answers == 0 && ClientIdeMessage::Action);
+    const bool answering = object == HostBridge::receiverObject &&
+                           (method == "callFail" || (method == "callMsg" && !argument.empty()));
+    FUZZ_CHECK(answers == (answering ? 1 : 0));
+    ClientIdeMessage::Action = nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -83,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClientIdeMessage::ResetState();
     ClientIdeMessage receiver;
     const Canvases canvases = MakeCanvases();
-    switch (selector % 4) {
+    switch (selector % 5) {
     case 0: {
         int answers = 0;
         ClientIdeMessage::ActionCh.push_back([&answers](ChannelObj) { ++answers; });
@@ -104,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         receiver.IconSetActive(message);
         receiver.hideIconNavite();
         break;
-    default: receiver.IconSetActive(message); break;
+    case 3: receiver.IconSetActive(message); break;
+    default: Route(message); break;
     }
     const ChannelObj& s = ClientIdeMessage::settings;
     FUZZ_CHECK(static_cast<int>(s.initChannel) >= 0 && s.initChannel <= Channel::other);

@@ -7,7 +7,9 @@
 #include "ads/AdsManager.h"
 #include "ads/ClientIdeMessage.h"
 #include "platform/core/Registry.h"
+#include "platform/host/HostBridge.h"
 
+using platform::HostBridge;
 using platform::Registry;
 
 namespace {
@@ -24,6 +26,10 @@ void RegisterClientIdeMessage() {
     Registry::RegisterMethod(t, "IconSetActive", &M::IconSetActive);
     Registry::RegisterMethod(t, "hideIconNavite", &M::hideIconNavite);
     Registry::RegisterMethod(t, "hideNavite", &M::hideNavite);
+    // Every method of the receiver is an answer of the host's.
+    HostBridge::Accept(HostBridge::receiverObject, t,
+                       {"callMsg", "callFail", "callChannel", "callNaviteData", "callIconNaviteData", "IconSetActive",
+                        "hideIconNavite", "hideNavite"});
 }
 
 void RegisterAdsManager() {
@@ -38,6 +44,10 @@ void RegisterAdsManager() {
     Registry::RegisterMethod(t, "VideoRewardCanceled", &M::VideoRewardCanceled);
     Registry::RegisterMethod(t, "VideoRewardIsReady", &M::VideoRewardIsReady);
     Registry::RegisterMethod(t, "VideoRewardNotReady", &M::VideoRewardNotReady);
+    // Only the notifications: the Show... calls go to the host, not from it.
+    HostBridge::Accept(HostBridge::adsManagerObject, t,
+                       {"VideoRewarded", "IsVideoRewardAvailable", "VideoRewardCanceled", "VideoRewardIsReady",
+                        "VideoRewardNotReady"});
 }
 
 void RegisterAdButtons() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 #include "common/Timer.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/data/Clock.h"
 #include "platform/data/PlayerPrefs.h"
@@ -36,11 +36,11 @@ void GlobalRanking::Awake() {
     std::string stored = PlayerPrefs::GetString(kTimeKey);
     if (stored.empty()) {
         StoreNow();
-    } else if (auto last = DateTime::Parse(stored)) {
+    } else if (auto last = Clock::StoredMoment(stored, Clock::Now())) {
         elapsed = Clock::Now().SecondsSince(*last);
     } else {
-        // Left alone, an unreadable moment would stop the growth for good.
-        Debug::LogWarning("Ranking time \"" + stored + "\" cannot be read; counting from now.");
+        // Left alone, an unreadable moment (or one far ahead) would stop the growth for good.
+        Debug::LogWarning("Ranking time \"" + stored + "\" is not a date and time before tomorrow; counting from now.");
         StoreNow();
     }
 
@@ -91,8 +91,7 @@ void GlobalRanking::SaveToPrefs() {
 
 void GlobalRanking::AddClamped(NameAndScore& entry, long long points) {
     // Scores only ever grow in play; years of growth must not wrap around.
-    long long sum = static_cast<long long>(entry.score) + points;
-    entry.score = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    entry.score = Mathf::SaturatingAdd(entry.score, points);
 }
 
 void GlobalRanking::AddPointsToAll(int multiplier) {

@@ -9,6 +9,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Math.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -199,7 +200,7 @@ void ContestManager::ContestFinished() {
     if (GlobalRanking* ranking = GlobalRanking::Instance()) {
         ranking->AddPointsToAllContest(1);
         // The player gains what the counter under the photo shows: one below the total.
-        ranking->AddPointsToPlayer(pointsToAddToPlayer - 1);
+        ranking->AddPointsToPlayer(Mathf::SaturatingAdd(pointsToAddToPlayer, -1));
     } else {
         Debug::LogWarning("Contest: there is no ranking to add the points to");
     }

@@ -33,7 +33,7 @@ void DailyCoinsReward::Reflect(Fields& f) {
 void DailyCoinsReward::Start() { StartCoroutine(StartC()); }
 
 std::optional<double> DailyCoinsReward::HoursSince(const std::string& stored, DateTime now) {
-    auto moment = DateTime::Parse(stored);
+    auto moment = Clock::StoredMoment(stored, now);
     if (!moment) return std::nullopt;
     return now.HoursSince(*moment);
 }
@@ -58,7 +58,8 @@ Routine DailyCoinsReward::StartC() {
     if (!hours) {
         // No gift on this visit, but the clock starts again from now: an
         // unreadable moment would otherwise hold the gift back for good.
-        Debug::LogWarning("DailyRewardClaimed \"" + stored + "\" is not a date and time; counting from now.");
+        Debug::LogWarning("DailyRewardClaimed \"" + stored +
+                          "\" is not a date and time before tomorrow; counting from now.");
         StoreClaimedNow();
         PlayerPrefs::Save();
         co_return;

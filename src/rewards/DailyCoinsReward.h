@@ -33,7 +33,8 @@ public:
     void Start() override;
 
     // Hours from the stored moment to `now` (negative when the clock was
-    // set back); nullopt when the text is not a date and time.
+    // set back less than a day); nullopt when the text is not a date and
+    // time or lies more than a day after `now` (Clock::StoredMoment).
     static std::optional<double> HoursSince(const std::string& stored, platform::DateTime now);
     // The text of the message that tells what was won.
     static std::string WonText(int coins);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,50 @@ TEST_F(CoinsTest, AddingWithoutASoundServiceStillCredits) {
     GameBalance* balance = MakeBalance(0, 40);
     balance->AddCoins(-15);  // any amount is accepted
     EXPECT_EQ(GameBalance::currentCoins, 25);
+}
+
+// A balance near the top of an int plus a reward used to wrap to a debt: the
+// counter showed -2147483648, nothing could be bought and the next start read 0.
+TEST_F(CoinsTest, SumsStopAtTheEndsOfTheBalanceInsteadOfWrapping) {
+    struct Case {
+        int stored;
+        bool spend;
+        int amount;
+        int balance;
+    };
+    const Case cases[] = {
+        {2147483600, false, 200, INT_MAX},  // a contest prize on a balance near the top
+        {INT_MAX, false, 1, INT_MAX},
+        {INT_MAX - 1, false, INT_MAX, INT_MAX},
+        {40, false, -100, 0},  // a negative amount from scene data empties the purse, no more
+        {40, false, INT_MIN, 0},
+        {INT_MAX, true, -5, INT_MAX},  // a negative price credits, and stops at the top too
+        {10, true, INT_MIN, INT_MAX},
+        {INT_MAX, true, INT_MAX, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.spend ? " - " : " + ") + std::to_string(c.amount));
+        World::Reset();
+        GameBalance::ResetState();
+        GameBalance* balance = MakeBalance(0, c.stored);
+        Text* label = MakeCounter();
+        if (c.spend) EXPECT_TRUE(balance->SpendCoins(c.amount));
+        else balance->AddCoins(c.amount);
+        EXPECT_EQ(GameBalance::currentCoins, c.balance);
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCoins", -1), c.balance);
+        std::vector<int> shown = Shown(label, 101);
+        for (int v : shown) {
+            EXPECT_GE(v, std::min(c.stored, c.balance));
+            EXPECT_LE(v, std::max(c.stored, c.balance));
+        }
+        EXPECT_EQ(shown.back(), c.balance);
+
+        GameBalance::ResetState();
+        World::Reset();
+        MakeBalance(0);
+        EXPECT_EQ(GameBalance::currentCoins, c.balance) << "the next start reads it back";
+        EXPECT_TRUE(GameBalance::Instance()->SpendCoins(c.balance)) << "what is shown can be spent";
+    }
 }
 
 TEST_F(CoinsTest, ACounterShowsTheBalanceAtOnceWhenItStarts) {

@@ -593,6 +593,8 @@ void Driver::Host(Words& w, Json::Value& answer) {
         std::string text = w.AtEnd() ? std::string() : w.Rest("text");
         HostBridge::Post(object, method, text);
         answer["queued"] = HostBridge::PendingCount();
+        // Posted either way, as a host would; a refused one is dropped with a log line.
+        answer["accepted"] = HostBridge::Accepts(object, method);
     } else {
         throw CommandError("host takes video, auto, channel or send, not " + Quote(*verb));
     }

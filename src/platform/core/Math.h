@@ -16,6 +16,19 @@ struct Mathf {
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    // Sums that stop at the ends of int instead of wrapping (coins, scores).
+    static int SaturatingAdd(int a, long long b) {
+        // b is clamped first so that the sum itself cannot overflow.
+        const long long step = std::clamp<long long>(b, -(1LL << 40), 1LL << 40);
+        return static_cast<int>(std::clamp<long long>(a + step, INT32_MIN, INT32_MAX));
+    }
+    // Truncation toward zero, stopping at the ends of int (NaN gives 0).
+    static int TruncateSaturated(double v) {
+        if (std::isnan(v)) return 0;
+        if (v >= 2147483647.0) return INT32_MAX;
+        if (v <= -2147483648.0) return INT32_MIN;
+        return static_cast<int>(v);
+    }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     static float MoveTowards(float cur, float target, float maxDelta) {
         if (std::fabs(target - cur) <= maxDelta) return target;

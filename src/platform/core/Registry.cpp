@@ -52,6 +52,14 @@ std::vector<std::string> Registry::TypeNames() {
     return out;
 }
 
+std::vector<std::string> Registry::MethodNames(std::string_view typeName) {
+    std::vector<std::string> out;
+    auto t = T().methods.find(typeName);
+    if (t != T().methods.end())
+        for (auto& [name, method] : t->second) out.push_back(name);
+    return out;
+}
+
 const Registry::Method* Registry::FindMethod(std::string_view typeName, std::string_view methodName) {
     auto t = T().methods.find(typeName);
     if (t == T().methods.end()) return nullptr;

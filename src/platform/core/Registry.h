@@ -48,6 +48,8 @@ public:
         AddMethod(typeName, methodName, std::move(method));
     }
 
+    // The names of the methods registered on `typeName` ("GameObject" for the object's own).
+    static std::vector<std::string> MethodNames(std::string_view typeName);
     // Looks the method up by the target's registered type name.
     static const Method* FindMethod(std::string_view typeName, std::string_view methodName);
     // Calls `method` on `target`; logs and returns false if it cannot.

@@ -44,4 +44,11 @@ DateTime Clock::SystemNow() {
                     local.tm_sec > 59 ? 59 : local.tm_sec);
 }
 
+std::optional<DateTime> Clock::StoredMoment(const std::string& text, DateTime now) {
+    constexpr int64_t kDay = 24 * 60 * 60;
+    std::optional<DateTime> moment = DateTime::Parse(text);
+    if (moment && moment->SecondsSince(now) > kDay) return std::nullopt;
+    return moment;
+}
+
 }  // namespace platform

@@ -2,6 +2,9 @@
 // The local date and time the game reads (daily gift, sign-in calendar,
 // ranking growth). Normally the system's local clock; tests and the
 // automation driver move it.
+#include <optional>
+#include <string>
+
 #include "platform/data/DateTime.h"
 
 namespace platform {
@@ -24,6 +27,15 @@ public:
 
     // The system's local clock, ignoring SetNow and Advance.
     static DateTime SystemNow();
+
+    // A moment the game stored earlier ("DailyRewardClaimed", "TimeInit"),
+    // read against `now`: nullopt when the text is not a date and time, or
+    // when it lies more than a day after `now`. Such a moment comes from a
+    // clock that was set forward and back; counting from it would hold the
+    // gift and the ranking back until the clock caught up, so callers treat
+    // it like an unreadable one. Within a day it stands (a clock set back a
+    // little, a journey across time zones).
+    static std::optional<DateTime> StoredMoment(const std::string& text, DateTime now);
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/host/HostBridge.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
+#include <set>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -13,10 +15,16 @@ namespace {
 
 constexpr const char* kHookName = "host-bridge";
 
+struct Receiver {
+    std::string type;
+    std::set<std::string, std::less<>> methods;
+};
+
 struct State {
     std::unique_ptr<HostBackend> backend;
     std::mutex queueMutex;
     std::deque<HostMessage> queue;
+    std::map<std::string, Receiver, std::less<>> accepted;  // by object name
 };
 
 State& S() {
@@ -30,24 +38,31 @@ std::string Brief(const std::string& text) {
     return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
 }
 
+std::string Describe(const HostMessage& m) { return "Host message " + m.object + "." + m.method + "(\"" + Brief(m.argument) + "\")"; }
+
+const Receiver* AcceptedReceiver(const std::string& object, const std::string& method) {
+    auto it = S().accepted.find(object);
+    if (it == S().accepted.end() || !it->second.methods.count(method)) return nullptr;
+    return &it->second;
+}
+
 void DeliverOne(const HostMessage& m) {
+    const Receiver* receiver = AcceptedReceiver(m.object, m.method);
+    if (!receiver) {
+        Debug::LogWarning(Describe(m) + ": not a message the game takes; refused");
+        return;
+    }
     GameObject* go = GameObject::Find(m.object);
     if (!go) {
-        Debug::LogWarning("Host message " + m.object + "." + m.method + "(\"" + Brief(m.argument) +
-                          "\"): there is no object \"" + m.object + "\"; dropped");
+        Debug::LogWarning(Describe(m) + ": there is no object \"" + m.object + "\"; dropped");
         return;
     }
     for (const auto& c : go->components()) {
-        if (!Registry::FindMethod(c->TypeName(), m.method)) continue;
+        if (c->TypeName() != receiver->type) continue;
         MainLoop::Guard("host message", [&] { Registry::Call(c.get(), m.method, MethodArgument{m.argument}); });
         return;
     }
-    if (Registry::FindMethod("GameObject", m.method)) {
-        MainLoop::Guard("host message", [&] { Registry::Call(go, m.method, MethodArgument{m.argument}); });
-        return;
-    }
-    Debug::LogWarning("Host message " + m.object + "." + m.method + ": no component of \"" + m.object +
-                      "\" has a method \"" + m.method + "\"; dropped");
+    Debug::LogWarning(Describe(m) + ": \"" + m.object + "\" has no " + receiver->type + "; dropped");
 }
 
 }  // namespace
@@ -74,6 +89,14 @@ void HostBridge::Post(const std::string& object, const std::string& method, cons
 size_t HostBridge::PendingCount() {
     std::lock_guard lock(S().queueMutex);
     return S().queue.size();
+}
+
+void HostBridge::Accept(const std::string& object, const std::string& type, std::vector<std::string> methods) {
+    S().accepted[object] = Receiver{type, {methods.begin(), methods.end()}};
+}
+
+bool HostBridge::Accepts(const std::string& object, const std::string& method) {
+    return AcceptedReceiver(object, method) != nullptr;
 }
 
 void HostBridge::Deliver() {

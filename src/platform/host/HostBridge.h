@@ -51,12 +51,22 @@ public:
     static void Post(const std::string& object, const std::string& method, const std::string& argument = "");
     static size_t PendingCount();
 
-    // Delivers the queued messages (the Input hook runs this). An unknown
-    // object or method is logged and dropped; a failing method is logged.
+    // The host messages the game takes: on the scene object `object`, the
+    // component of registered type `type` answers exactly `methods`. Every
+    // other message (another object, another method, a method of another
+    // component or of the object itself) is refused: logged and dropped, so
+    // that a host reaches nothing of the game beyond its answers. Declaring
+    // an object again replaces its methods. Main loop only.
+    static void Accept(const std::string& object, const std::string& type, std::vector<std::string> methods);
+    static bool Accepts(const std::string& object, const std::string& method);
+
+    // Delivers the queued messages (the Input hook runs this). A refused
+    // message, or one whose object or component is not there, is logged
+    // and dropped; a failing method is logged.
     static void Deliver();
     // Adds the Input-phase hook (idempotent).
     static void Install();
-    // Drops the backend, the queue and the hook (tests).
+    // Drops the backend, the queue and the hook (tests); what is accepted stays.
     static void Reset();
 
     // The object that receives the SDK's answers ("callMsg", "callFail",

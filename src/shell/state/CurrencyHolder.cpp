@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneError.h"
 #include "platform/ui/Text.h"
 #include "shell/state/GameBalance.h"
@@ -61,7 +62,10 @@ Routine CurrencyHolder::FillHolder() {
     do {
         co_await WaitForSeconds{kStepSeconds};
         t += kStepSeconds;
-        // Truncation toward zero, as the counter has always shown it.
-        Label().text = std::to_string(static_cast<int>(FillValue(startCoins, coins, t)));
+        // Truncation toward zero, as the counter has always shown it, kept
+        // between the two ends: near the top of an int a float overshoots
+        // them, and a cast out of range would show -2147483648.
+        const int shown = Mathf::TruncateSaturated(FillValue(startCoins, coins, t));
+        Label().text = std::to_string(std::clamp(shown, std::min(startCoins, coins), std::max(startCoins, coins)));
     } while (t < 1.0f);
 }

@@ -1,9 +1,11 @@
 #include "shell/state/GameBalance.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/data/PlayerPrefs.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/state/CurrencyHolder.h"
@@ -44,7 +46,9 @@ void GameBalance::Start() {
 }
 
 void GameBalance::AddCoins(int amount) {
-    currentCoins += amount;
+    // A balance at the top stays there: a wrapped sum would read as a debt.
+    // Nor does a negative amount take it below zero, which play never does.
+    currentCoins = std::max(0, Mathf::SaturatingAdd(currentCoins, amount));
     SaveCurrentCoins();
     UpdateHolders();
     if (SoundManager* s = SoundManager::Instance()) s->Play_CoinsSound();
@@ -52,7 +56,8 @@ void GameBalance::AddCoins(int amount) {
 
 bool GameBalance::SpendCoins(int amount) {
     if (currentCoins < amount) return false;
-    currentCoins -= amount;
+    // A negative price (scene data) credits; it must not wrap either.
+    currentCoins = Mathf::SaturatingAdd(currentCoins, -static_cast<long long>(amount));
     SaveCurrentCoins();
     UpdateHolders();
     return true;

@@ -56,6 +56,7 @@ protected:
         EventSystem::Reset();
         Registry::RegisterComponent<Counter>("Counter");
         Registry::RegisterMethod("Counter", "Hit", &Counter::Hit);
+        HostBridge::Accept("Counter", "Counter", {"Hit"});
         Resources::SetAssetsRoot(kFixtures);
         SceneLoader::ClearCache();
         PlayerPrefs::UseMemory();
@@ -231,9 +232,14 @@ TEST_F(DriverTest, HostCommandsAreListedOnceAndVideosAnsweredOnRequest) {
     Ok("host auto true");
     HostBridge::Send("ADShowVideo", "buy");
     EXPECT_FALSE(scripted->HasPendingVideo());
-    EXPECT_EQ(Ok("host send Counter Hit")["queued"], 3);
+    Json::Value sent = Ok("host send Counter Hit");
+    EXPECT_EQ(sent["queued"], 3);
+    EXPECT_EQ(sent["accepted"], true);
+    Json::Value refused = Ok("host send Counter SetActive false");
+    EXPECT_EQ(refused["accepted"], false);
     Ok("frames 1");
     EXPECT_EQ(counter()->hits, 1) << "a host call by name reaches the scene object";
+    EXPECT_TRUE(GameObject::Find("Counter")) << "a call the game does not take is dropped";
 }
 
 TEST_F(DriverTest, StateComesFromTheGamesProvider) {

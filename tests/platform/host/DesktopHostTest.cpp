@@ -61,6 +61,8 @@ protected:
         Registry::RegisterMethod("Answers", "callChannel", &Answers::callChannel);
         Registry::RegisterMethod("Answers", "VideoRewarded", &Answers::VideoRewarded);
         Registry::RegisterMethod("Answers", "VideoRewardCanceled", &Answers::VideoRewardCanceled);
+        HostBridge::Accept("ClientIdeMessage", "Answers", {"callMsg", "callFail", "callChannel"});
+        HostBridge::Accept("AdsManager", "Answers", {"VideoRewarded", "VideoRewardCanceled"});
         receiver = GameObject::Create("ClientIdeMessage")->AddComponent<Answers>();
         ads = GameObject::Create("AdsManager")->AddComponent<Answers>();
         GameObject::DontDestroyOnLoad(receiver->gameObject());

@@ -29,6 +29,8 @@ public:
     void VideoRewarded() { Note("VideoRewarded"); }
     void VideoRewardCanceled() { Note("VideoRewardCanceled"); }
     void Explode(std::string) { throw std::runtime_error("receiver exploded"); }
+    // Registered for scenes, not taken from the host.
+    void Secret(std::string) { Note("Secret"); }
 
 private:
     void Note(std::string s) {
@@ -49,6 +51,10 @@ protected:
             Registry::RegisterMethod("Receiver", name, m);
         Registry::RegisterMethod("Receiver", "VideoRewarded", &Receiver::VideoRewarded);
         Registry::RegisterMethod("Receiver", "VideoRewardCanceled", &Receiver::VideoRewardCanceled);
+        Registry::RegisterMethod("Receiver", "Secret", &Receiver::Secret);
+        HostBridge::Accept("ClientIdeMessage", "Receiver", {"callMsg", "callFail", "callChannel", "Explode"});
+        HostBridge::Accept("AdsManager", "Receiver", {"VideoRewarded", "VideoRewardCanceled"});
+        HostBridge::Accept("Absent", "Receiver", {"callMsg"});
         receiver = GameObject::Create("ClientIdeMessage")->AddComponent<Receiver>();
         ads = GameObject::Create("AdsManager")->AddComponent<Receiver>();
     }
@@ -69,15 +75,52 @@ TEST_F(HostBridgeTest, AnswersArriveAtTheStartOfTheNextFrame) {
 
 TEST_F(HostBridgeTest, UnknownObjectsMethodsAndFailuresAreLoggedAndTheRestStillArrive) {
     HostBridge::Post("Nobody", "callMsg", "x");
+    HostBridge::Post("Absent", "callMsg", "x");
     HostBridge::Post("ClientIdeMessage", "callNothing", "x");
     HostBridge::Post("ClientIdeMessage", "Explode", "x");
     HostBridge::Post("ClientIdeMessage", "callFail", "late");
     Frames(1);
     EXPECT_EQ(receiver->got, std::vector<std::string>{"callFail late"});
-    EXPECT_TRUE(Debug::Contains("no object \"Nobody\""));
+    EXPECT_TRUE(Debug::Contains("Nobody.callMsg(\"x\"): not a message the game takes; refused"));
+    EXPECT_TRUE(Debug::Contains("no object \"Absent\""));
     EXPECT_TRUE(Debug::Contains("callNothing"));
     EXPECT_TRUE(Debug::Contains("receiver exploded"));
     EXPECT_EQ(HostBridge::PendingCount(), 0u);
+}
+
+TEST_F(HostBridgeTest, OnlyTheDeclaredMessagesReachTheGame) {
+    struct Case {
+        const char* object;
+        const char* method;
+        const char* argument;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"ClientIdeMessage", "callMsg", "buy", true},
+        {"AdsManager", "VideoRewarded", "", true},
+        {"ClientIdeMessage", "Secret", "", false},         // registered, not declared
+        {"AdsManager", "callMsg", "buy", false},           // declared, on the other object
+        {"ClientIdeMessage", "SetActive", "false", false},  // the object's own method
+        {"Canvas", "SetActive", "false", false},
+        {"Canvas", "LoadScene", "Loader", false},
+        {"GlobalRanking", "LoadFromFile", "", false},
+        {"clientidemessage", "callMsg", "buy", false},  // names are exact
+        {"", "", "", false},
+    };
+    GameObject* canvas = GameObject::Create("Canvas");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + "." + c.method);
+        EXPECT_EQ(HostBridge::Accepts(c.object, c.method), c.taken);
+        receiver->got.clear();
+        ads->got.clear();
+        Debug::Clear();
+        HostBridge::Post(c.object, c.method, c.argument);
+        Frames(1);
+        EXPECT_EQ(receiver->got.size() + ads->got.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(Debug::Contains("refused"), !c.taken);
+        EXPECT_TRUE(receiver->gameObject()->activeSelf());
+        EXPECT_TRUE(canvas->activeSelf());
+    }
 }
 
 TEST_F(HostBridgeTest, PostsFromAnotherThreadAreDeliveredOnTheMainLoop) {
