@@ -211,17 +211,32 @@ TEST_F(GlobalRankingTest, EachComputerEntryDrawsItsOwnStep) {
     EXPECT_GT(scores.size(), 5u);
 }
 
+// A moment more than a day ahead (a clock set forward and back) would stop
+// the growth until the clock caught up with it: it counts as unreadable.
+// Within a day it stands.
 TEST_F(GlobalRankingTest, AnUnreadableTimeIsTreatedAsNowSoGrowthResumes) {
-    Store("Ann:120|", "", "yesterday-ish");
-    Start();
-    EXPECT_EQ(ScoreOf("Ann"), 120);
-    EXPECT_EQ(PlayerPrefs::GetString("TimeInit"), Now());
-    EXPECT_TRUE(Debug::Contains("yesterday-ish"));
+    for (const std::string& entry : {"yesterday-ish", "ahead", "2999-12-31 23:59:59"}) {
+        // "ahead": a day and half an hour after the clock of this round.
+        const std::string text = entry == "ahead" ? Clock::Now().AddHours(24.5).ToString() : entry;
+        SCOPED_TRACE(text);
+        GlobalRanking::ResetState();
+        Debug::Clear();
+        Store("Ann:120|", "", text);
+        Start();
+        EXPECT_EQ(ScoreOf("Ann"), 120);
+        EXPECT_EQ(PlayerPrefs::GetString("TimeInit"), Now());
+        EXPECT_TRUE(Debug::Contains("\"" + text + "\" is not a date and time before tomorrow"));
 
+        GlobalRanking::ResetState();
+        Clock::Advance(25);
+        Start();
+        EXPECT_GT(ScoreOf("Ann"), 120);
+    }
     GlobalRanking::ResetState();
-    Clock::Advance(25);
+    const std::string soon = Clock::Now().AddHours(23).ToString();
+    Store("Ann:120|", "", soon);
     Start();
-    EXPECT_GT(ScoreOf("Ann"), 120);
+    EXPECT_EQ(PlayerPrefs::GetString("TimeInit"), soon);
 }
 
 TEST_F(GlobalRankingTest, AStoredRankingKeepsWhatItCanReadAndIsRebuiltWhenNothingIsLeft) {

@@ -133,13 +133,15 @@ TEST_F(DailyCoinsRewardTest, TheDailyGiftNeedsMoreThanTwentyFourHours) {
         double hoursAgo;
         bool offered;
     };
-    for (const Case& c : {Case{23.9, false}, Case{24.0, false}, Case{24.1, true}, Case{200, true}, Case{-5, false}}) {
+    for (const Case& c : {Case{23.9, false}, Case{24.0, false}, Case{24.1, true}, Case{200, true}, Case{-5, false},
+                          Case{-23.9, false}}) {
         SCOPED_TRACE(c.hoursAgo);
         Debug::Clear();
         ClaimedHoursAgo(c.hoursAgo);
         Enter();
         EXPECT_EQ(GiftShown(), c.offered);
         EXPECT_TRUE(Debug::Contains("Sati proslo od daily reward-a: "));
+        if (!c.offered) EXPECT_EQ(PlayerPrefs::GetString("DailyRewardClaimed"), Clock::Now().AddHours(-c.hoursAgo).ToString());
     }
 }
 
@@ -188,13 +190,21 @@ TEST_F(DailyCoinsRewardTest, OneOfferCreditsOnceEvenWhenMoreBoxesAreTappedWhileI
     }
 }
 
+// A moment more than a day ahead (a clock set forward and back) would hold
+// the gift back until the clock caught up with it: it counts as unreadable.
 TEST_F(DailyCoinsRewardTest, AnUnreadableStoredMomentOffersNothingNowAndCountsTheDayFromNow) {
-    for (const char* stored : {"yesterday", "05.03.2026 09:00:00", "2026-13-01 00:00:00", "2026-03-04"}) {
-        SCOPED_TRACE(stored);
-        PlayerPrefs::SetString("DailyRewardClaimed", stored);
+    const std::vector<std::string> stored = {"yesterday", "05.03.2026 09:00:00", "2026-13-01 00:00:00", "2026-03-04",
+                                             "ahead", "2999-12-31 23:59:59", "9999-12-31 23:59:59"};
+    for (const std::string& entry : stored) {
+        // "ahead": a day and half an hour after the clock of this round.
+        const std::string text = entry == "ahead" ? Clock::Now().AddHours(24.5).ToString() : entry;
+        SCOPED_TRACE(text);
+        Debug::Clear();
+        PlayerPrefs::SetString("DailyRewardClaimed", text);
         PlayerPrefs::Save();
         Enter();
         EXPECT_FALSE(GiftShown());
+        EXPECT_TRUE(Debug::Contains("DailyRewardClaimed \"" + text + "\" is not a date and time before tomorrow"));
         EXPECT_EQ(PlayerPrefs::GetString("DailyRewardClaimed"), Clock::Now().ToString());
         EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
 

@@ -121,6 +121,29 @@ TEST(DateTime, HourDifferencesAroundOneDay) {
     EXPECT_EQ(claimed.AddDays(1).SecondsSince(claimed), 86400);
 }
 
+TEST(DateTime, AStoredMomentMoreThanADayAheadReadsAsUnreadable) {
+    const DateTime now(2024, 3, 5, 20, 0, 0);
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {now.ToString(), true},
+        {now.AddDays(-400).ToString(), true},
+        {now.AddHours(23.5).ToString(), true},
+        {now.AddDays(1).ToString(), true},  // exactly a day ahead still stands
+        {now.AddDays(1).AddHours(1.0 / 3600).ToString(), false},
+        {"2999-12-31 23:59:59", false},
+        {"not a moment", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Clock::StoredMoment(c.text, now).has_value(), c.read);
+        if (c.read) EXPECT_EQ(Clock::StoredMoment(c.text, now)->ToString(), c.text);
+    }
+}
+
 TEST(DateTime, ArithmeticStaysInRange) {
     EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
     EXPECT_EQ(DateTime::MinValue().AddHours(-1), DateTime::MinValue());
