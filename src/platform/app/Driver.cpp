@@ -34,8 +34,12 @@ namespace platform {
 namespace {
 
 // A command's failure: answered as {"ok":false,"error":...}.
-struct CommandError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Keeps its text as a string: a command may hold a NUL byte, and the answer
+// must quote all of it rather than stop there as a C string would.
+struct CommandError : std::exception {
+    explicit CommandError(std::string text) : message(std::move(text)) {}
+    const char* what() const noexcept override { return message.c_str(); }
+    std::string message;
 };
 
 std::function<std::string()>& StateProvider() {
@@ -255,7 +259,7 @@ std::string Driver::Execute(std::string_view line) {
     } catch (const CommandError& e) {
         answer = Json::Value::object();
         answer["ok"] = false;
-        answer["error"] = e.what();
+        answer["error"] = e.message;
     } catch (const std::exception& e) {
         answer = Json::Value::object();
         answer["ok"] = false;

@@ -149,6 +149,24 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsAnswerErrorsAndTheRunGoesOn) {
     EXPECT_EQ(Ok("frames 2")["frame"], 2);
 }
 
+// The answer quotes the whole word, a NUL byte and what follows it included.
+TEST_F(DriverTest, ErrorsQuoteWordsWithANulByteWhole) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string line, quoted;
+    };
+    const Case cases[] = {
+        {"da\0nce"s, "unknown command \"da\0nce\""s},
+        {"load No\0where"s, "there is no scene \"No\0where\""s},
+        {"tap Canvas/\0Hidden"s, "there is no object \"Canvas/\0Hidden\""s},
+        {"frames 1\0 2"s, "\"1\0\""s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        EXPECT_NE(Error(c.line).find(c.quoted), std::string::npos);
+    }
+}
+
 // The heap figure follows what the process allocates and frees (the
 // resident size need not: the allocator may keep freed pages).
 TEST_F(DriverTest, MemoryReportsTheResidentSizeAndTheHeapInUse) {
