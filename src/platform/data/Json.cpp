@@ -1,7 +1,9 @@
 #include "platform/data/Json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Debug.h"
@@ -63,6 +65,14 @@ std::optional<Json::Value> Json::ParseFile(const std::filesystem::path& file) {
 
 std::string Json::Dump(const Value& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+bool Json::ToFloat(const Value& node, float& out) {
+    if (!node.is_number()) return false;
+    const double d = node.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 }  // namespace platform

@@ -31,6 +31,11 @@ public:
     // Compact when indent < 0 (no spaces at all). Strings that are not valid
     // UTF-8 are written with U+FFFD in place of the bad bytes.
     static std::string Dump(const Value& value, int indent = -1);
+
+    // A number that a float holds (finite, within float's range) into `out`;
+    // false for anything else. A larger number would read as infinity, which
+    // is written back as null and no longer reads as the same value.
+    static bool ToFloat(const Value& node, float& out);
 };
 
 }  // namespace platform

@@ -58,11 +58,8 @@ void JsonRecordsReader::Value(std::string_view name, int& v) {
 }
 
 bool JsonRecordsReader::ReadFloat(std::string_view name, const Json::Value& node, float& v) const {
-    if (node.is_number()) {
-        v = static_cast<float>(node.get<double>());
-        return true;
-    }
-    WrongType(name, "a number", node);
+    if (Json::ToFloat(node, v)) return true;
+    WrongType(name, "a number in float range", node);
     return false;
 }
 

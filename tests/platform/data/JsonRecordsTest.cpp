@@ -159,6 +159,33 @@ TEST_F(JsonRecordsTest, IntsOutOfRangeAreSkipped) {
     EXPECT_EQ(e.count, -2147483647 - 1);
 }
 
+// Found by fuzzing: 1e79 read as infinity, was written as null and read
+// back differently. A number a float cannot hold is skipped like a wrong type.
+TEST_F(JsonRecordsTest, FloatsOutOfRangeAreSkippedAndWhatIsReadWritesBackTheSame) {
+    struct Case {
+        const char* text;
+        float scale;
+        std::vector<float> weights;
+    };
+    const Case cases[] = {
+        {R"({"scale":1e39,"weights":[1e79,1]})", 1.5f, {0, 1}},  // a list keeps the element's place
+        {R"({"scale":-1e39,"weights":[-3.5e38]})", 1.5f, {0}},
+        {R"({"scale":3.4e38,"weights":[-3.4e38,0.25]})", 3.4e38f, {-3.4e38f, 0.25f}},
+        {R"({"scale":1e-50})", 0.0f, {}},  // too small rounds to zero, which reads back as zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Everything e;
+        ASSERT_TRUE(JsonRecords::FromJsonText(c.text, e));
+        EXPECT_EQ(e.scale, c.scale);
+        EXPECT_EQ(e.weights, c.weights);
+        const std::string written = JsonRecords::ToJsonText(e);
+        Everything back;
+        ASSERT_TRUE(JsonRecords::FromJsonText(written, back));
+        EXPECT_EQ(JsonRecords::ToJsonText(back), written);
+    }
+}
+
 TEST_F(JsonRecordsTest, GarbageTextsLeaveTheRecordUntouched) {
     const char* garbage[] = {"", "garbage", "[]", "[{\"dateVal\":\"x\"}]", "\"target\"", "42", "null",
                              "{\"target\":[", "{\"target\":[{\"dateVal\":\"x\",}]}"};
