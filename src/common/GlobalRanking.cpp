@@ -17,11 +17,35 @@ using namespace platform;
 namespace {
 Ref<GlobalRanking> instance;
 constexpr const char* kRankingKey = "GlobalRankings";
+constexpr const char* kPlayerEntryKey = "PlayerRankingEntry";
 constexpr const char* kTimeKey = "TimeInit";
+constexpr const char* kNameKey = "PlayerName";
 
 void StoreNow() {
     PlayerPrefs::SetString(kTimeKey, Clock::Now().ToString());
     PlayerPrefs::Save();
+}
+
+// The name as the stored text can hold it: without the two separators.
+std::string StoredName(std::string_view name) {
+    std::string kept(name);
+    std::erase_if(kept, [](char c) { return c == ':' || c == '|'; });
+    return kept;
+}
+
+// "PlayerName", or "" when it is absent or is not a name the prompt could
+// have given (a number, an empty text, broken bytes, separators, too long).
+std::string StoredPlayerName() {
+    if (!PlayerPrefs::HasKey(kNameKey)) return "";
+    std::string name = PlayerPrefs::GetString(kNameKey);
+    if (NameAndScore::IsValidName(name)) return name;
+    Debug::LogWarning("The stored player name \"" + name + "\" cannot be read.");
+    return "";
+}
+
+std::vector<NameAndScore>::iterator PlayerEntry() {
+    auto& list = GlobalRanking::entries;
+    return std::find_if(list.begin(), list.end(), [](const NameAndScore& e) { return e.player; });
 }
 }  // namespace
 
@@ -44,8 +68,14 @@ void GlobalRanking::Awake() {
         StoreNow();
     }
 
+    playerName = StoredPlayerName();
     LoadFromPrefs();
-    playerName = PlayerPrefs::GetString("PlayerName");
+    if (playerName.empty() && PlayerPrefs::HasKey(kNameKey)) {
+        // Nothing tells the name: ask again rather than play on without one.
+        Debug::LogWarning("No ranking entry tells the lost player name; the name prompt asks again.");
+        PlayerPrefs::DeleteKey(kNameKey);
+        PlayerPrefs::Save();
+    }
 
     if (elapsed > 0) {
         // Whole days only: a start within a day of the last growth adds
@@ -59,7 +89,7 @@ void GlobalRanking::LoadFromPrefs() {
     std::string text = PlayerPrefs::GetString(kRankingKey);
     if (!text.empty()) {
         int skipped = 0;
-        entries = Parse(text, &skipped);
+        entries = Parse(text, &skipped, PlayerPrefs::GetInt(kPlayerEntryKey, -1));
         if (entries.empty()) {
             Debug::LogWarning("The stored ranking holds no readable entry; it is built again.");
             LoadFromFile();
@@ -67,7 +97,38 @@ void GlobalRanking::LoadFromPrefs() {
     } else {
         LoadFromFile();
     }
+    if (ClaimPlayerEntry()) SaveToPrefs();
     std::stable_sort(entries.begin(), entries.end());
+}
+
+bool GlobalRanking::ClaimPlayerEntry() {
+    auto marked = PlayerEntry();
+    if (playerName.empty()) {
+        if (marked == entries.end()) return false;
+        playerName = marked->name;
+        PlayerPrefs::SetString(kNameKey, playerName);
+        Debug::LogWarning("The lost player name is taken back from the player's ranking entry: \"" + playerName + "\".");
+        return true;
+    }
+    const std::string own = StoredName(playerName);
+    if (marked != entries.end()) {
+        if (marked->name == own) return false;
+        Debug::LogWarning("The ranking entry marked as the player's is \"" + marked->name + "\", not \"" + own +
+                          "\"; it counts as a computer entry.");
+        marked->player = false;
+    }
+    auto named = std::find_if(entries.begin(), entries.end(), [&](const NameAndScore& e) { return e.name == own; });
+    if (named != entries.end()) {
+        // Silent for a store written before the mark existed.
+        if (PlayerPrefs::HasKey(kPlayerEntryKey))
+            Debug::LogWarning("The stored mark of the player's ranking entry does not point at \"" + own +
+                              "\"; the entry is found by its name.");
+        named->player = true;
+        return true;
+    }
+    Debug::LogWarning("The player \"" + playerName + "\" has no ranking entry; a new one starts at 0 points.");
+    entries.emplace_back(own, 0, true);
+    return true;
 }
 
 void GlobalRanking::LoadFromFile() {
@@ -76,16 +137,25 @@ void GlobalRanking::LoadFromFile() {
     std::vector<std::string> names = SplitLines(text);
     Debug::Log("IMENA TA " + text);
     if (names.size() > 1) Debug::Log(names[1]);
+    // A rebuilt ranking keeps the player's entry and its points.
+    std::optional<NameAndScore> own;
+    if (auto it = PlayerEntry(); it != entries.end()) own = *it;
     entries.clear();
     for (size_t i = 0; i < names.size(); ++i) {
         int r = Random::Range(10, 60);
         entries.emplace_back(names[i], static_cast<int>(i + 1) * r);
     }
+    if (own) entries.push_back(*own);
+    ClaimPlayerEntry();
     SaveToPrefs();
 }
 
 void GlobalRanking::SaveToPrefs() {
     PlayerPrefs::SetString(kRankingKey, Format(entries));
+    // The text holds every entry in list order, so the list position is the piece's.
+    auto it = PlayerEntry();
+    if (it != entries.end()) PlayerPrefs::SetInt(kPlayerEntryKey, static_cast<int>(it - entries.begin()));
+    else PlayerPrefs::DeleteKey(kPlayerEntryKey);
     PlayerPrefs::Save();
 }
 
@@ -109,8 +179,7 @@ void GlobalRanking::AddPointsToAllContest(int multiplier) {
 }
 
 void GlobalRanking::AddPointsToPlayer(int points) {
-    auto it = std::find_if(entries.begin(), entries.end(), [](const NameAndScore& e) { return !IsComputer(e); });
-    if (it != entries.end()) AddClamped(*it, points);
+    if (auto it = PlayerEntry(); it != entries.end()) AddClamped(*it, points);
     SaveToPrefs();
 }
 
@@ -123,8 +192,7 @@ std::string GlobalRanking::Format(const std::vector<NameAndScore>& list) {
     for (const NameAndScore& entry : list) {
         // Never write a piece that cannot be read back: the two separators
         // go (the name prompt should not have let them in).
-        std::string name = entry.name;
-        std::erase_if(name, [](char c) { return c == ':' || c == '|'; });
+        std::string name = StoredName(entry.name);
         if (name.size() != entry.name.size())
             Debug::LogWarning("Ranking name \"" + entry.name + "\" stored as \"" + name + "\".");
         text += name + ":" + std::to_string(entry.score) + "|";
@@ -142,9 +210,10 @@ std::optional<NameAndScore> GlobalRanking::ParsePiece(std::string_view piece) {
     return NameAndScore(std::string(piece.substr(0, colon)), score);
 }
 
-std::vector<NameAndScore> GlobalRanking::Parse(std::string_view text, int* skipped) {
+std::vector<NameAndScore> GlobalRanking::Parse(std::string_view text, int* skipped, int playerPiece) {
     std::vector<NameAndScore> list;
     int bad = 0;
+    int pieceNumber = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t bar = text.find('|', start);
@@ -152,11 +221,13 @@ std::vector<NameAndScore> GlobalRanking::Parse(std::string_view text, int* skipp
         std::string_view piece = text.substr(start, bar - start);
         if (!piece.empty()) {
             if (auto entry = ParsePiece(piece)) {
+                entry->player = pieceNumber == playerPiece;
                 list.push_back(std::move(*entry));
             } else {
                 ++bad;
                 Debug::LogWarning("Stored ranking entry \"" + std::string(piece) + "\" cannot be read; skipped.");
             }
+            ++pieceNumber;
         }
         start = bar + 1;
     }

@@ -6,10 +6,14 @@
 
 struct NameAndScore {
     NameAndScore() = default;
-    NameAndScore(std::string entryName, int entryScore) : score(entryScore), name(std::move(entryName)) {}
+    NameAndScore(std::string entryName, int entryScore, bool playersOwn = false)
+        : score(entryScore), name(std::move(entryName)), player(playersOwn) {}
 
     int score = 0;
     std::string name;
+    // The player's own entry. Names do not tell it: a player may take the
+    // name of a computer entry ("Lily"), and the two must stay apart.
+    bool player = false;
 
     // -1 when this score is higher, 0 when equal, 1 when lower.
     int CompareTo(const NameAndScore& other) const { return score > other.score ? -1 : score < other.score ? 1 : 0; }

@@ -99,6 +99,7 @@ ScrollPosition* PopUpLeaderboard::View() {
 
 void PopUpLeaderboard::InstantiateList() {
     Debug::Log("INSTANCIRAM LISTU");
+    playerRow = -1;
     Transform* content = Content()->transform();
     // At once rather than at the end of the frame: the rows are counted right after.
     for (int i = content->childCount() - 1; i >= 0; --i) Object::DestroyImmediate(content->GetChild(i)->gameObject());
@@ -107,11 +108,12 @@ void PopUpLeaderboard::InstantiateList() {
         const NameAndScore& entry = entries[static_cast<size_t>(k)];
         Debug::Log("Instanciram igraca " + entry.name);
         GameObject* row;
-        if (entry.name != GlobalRanking::playerName) {
+        if (!entry.player) {
             row = Instantiate(Need(k % 2 ? variant2 : variant1, k % 2 ? "variant2" : "variant1"), content, false);
             row->transform()->localPosition.z = 0;
         } else {
             row = Instantiate(Need(playerVariant, "playerVariant"), content, false);
+            playerRow = k;
         }
         FillRow(row, k);
     }
@@ -136,8 +138,11 @@ void PopUpLeaderboard::UpdateRankings() {
     for (int i = 0; i < rows; ++i) {
         GameObject* row = Row(i);
         const std::string& name = Label(row, "Name")->text;
+        // The player's row shows the player's entry; a computer entry may
+        // carry the same name.
+        const bool players = i == playerRow;
         for (const NameAndScore& entry : GlobalRanking::entries) {
-            if (entry.name != name) continue;
+            if (entry.player != players || (!players && entry.name != name)) continue;
             Label(row, "Points")->SetText(std::to_string(entry.score));
             break;
         }
@@ -153,7 +158,7 @@ void PopUpLeaderboard::Test() {
 int PopUpLeaderboard::PlayerIndex() {
     const auto& entries = GlobalRanking::entries;
     for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].name == GlobalRanking::playerName) return static_cast<int>(i);
+        if (entries[i].player) return static_cast<int>(i);
     return -1;
 }
 
@@ -221,4 +226,5 @@ void PopUpLeaderboard::MoveRow(int r, int s) {
     Background(from)->SetSprite(Background(to)->sprite);
     TakeColours(to, Need(playerVariant, "playerVariant"));
     Background(to)->SetSprite(Background(Need(playerVariant, "playerVariant"))->sprite);
+    if (playerRow == r) playerRow = s;
 }

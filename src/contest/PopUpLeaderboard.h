@@ -67,4 +67,8 @@ private:
     void FillRow(platform::GameObject* row, int index);
     // The player's row r hands its look over to its neighbour s.
     void MoveRow(int r, int s);
+
+    // The row that shows the player's entry (-1 for none): names do not tell
+    // it, a computer entry may carry the player's name.
+    int playerRow = -1;
 };

@@ -140,7 +140,7 @@ inline void Ranking(int count, int playerIndex) {
     GlobalRanking::playerName = "Me";
     for (int i = 0, k = 0; i < count; ++i) {
         if (i == playerIndex)
-            GlobalRanking::entries.emplace_back("Me", 1000 - 10 * i);
+            GlobalRanking::entries.emplace_back("Me", 1000 - 10 * i, true);
         else
             GlobalRanking::entries.emplace_back("P" + std::to_string(k++), 1000 - 10 * i);
     }

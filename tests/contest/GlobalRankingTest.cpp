@@ -263,24 +263,137 @@ TEST_F(GlobalRankingTest, AContestAddsExactlyAHundredPerMultiplierToComputerEntr
     ranking->AddPointsToAllContest(3);
     EXPECT_EQ(ScoreOf("Ann"), 520);
     EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
-    EXPECT_EQ(GlobalRanking::Parse(PlayerPrefs::GetString("GlobalRankings")),
+    EXPECT_EQ(GlobalRanking::Parse(PlayerPrefs::GetString("GlobalRankings"), nullptr,
+                                   PlayerPrefs::GetInt("PlayerRankingEntry", -1)),
               GlobalRanking::entries);  // saved in list order, not re-sorted
 }
 
+// A store written before the player's entry was marked: the first entry with
+// the player's name is theirs; another with that name is a computer's and
+// grows like one.
 TEST_F(GlobalRankingTest, ThePlayersPointsGoToTheFirstEntryWithTheirName) {
     Store("Me:10|Ann:120|Me:3|", "Me", Now());
     GlobalRanking* ranking = Start();
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerRankingEntry", -1), 0) << "marked at once, in the stored order";
     ranking->AddPointsToAll(5);
     ranking->AddPointsToPlayer(40);
-    std::vector<int> mine;
+    std::vector<NameAndScore> mine;
     for (auto& e : GlobalRanking::entries)
-        if (e.name == "Me") mine.push_back(e.score);
-    EXPECT_EQ(mine, (std::vector<int>{50, 3}));
+        if (e.name == "Me") mine.push_back(e);
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_EQ(mine[0], NameAndScore("Me", 50, true));
+    EXPECT_FALSE(mine[1].player);
+    EXPECT_GE(mine[1].score, 3 + 5);
 
-    GlobalRanking::playerName = "Nobody";
+    for (auto& e : GlobalRanking::entries) e.player = false;
     PlayerPrefs::DeleteKey("GlobalRankings");
     ranking->AddPointsToPlayer(40);  // nobody to credit, and it still saves
     EXPECT_TRUE(PlayerPrefs::HasKey("GlobalRankings"));
+}
+
+// The player's entries after a start on the given store: each one's name and score.
+struct PlayerEntryCase {
+    const char* what;
+    const char* ranking;  // "GlobalRankings"; empty: absent
+    int mark;             // "PlayerRankingEntry"; -1: absent
+    bool nameIsNumber;    // "PlayerName" holds an int instead of "Ann"
+    std::vector<std::pair<std::string, int>> players;
+    const char* storedName;  // "PlayerName" afterwards; empty: absent
+};
+
+TEST_F(GlobalRankingTest, ThePlayerAlwaysHasExactlyOneEntryOfTheirOwn) {
+    const PlayerEntryCase cases[] = {
+        {"marked", "Bob:45|Ann:70|", 1, false, {{"Ann", 70}}, "Ann"},
+        {"a store from before the mark", "Bob:45|Ann:70|", -1, false, {{"Ann", 70}}, "Ann"},
+        {"the player's piece damaged", "Ann:7x|Bob:45|", 0, false, {{"Ann", 0}}, "Ann"},
+        {"a mark on another name", "Bob:45|Ann:70|", 0, false, {{"Ann", 70}}, "Ann"},
+        {"a mark out of range", "Bob:45|Ann:70|", 9, false, {{"Ann", 70}}, "Ann"},
+        {"a mark behind a damaged piece", "Bob:x|Cat:3|Ann:70|", 2, false, {{"Ann", 70}}, "Ann"},
+        {"nothing readable: rebuilt from the names", "garbage", 0, false, {{"Ann", 0}}, "Ann"},
+        {"no ranking yet: built from the names", "", -1, false, {{"Ann", 0}}, "Ann"},
+        {"the name unreadable, the mark tells it", "Bob:45|Ann:70|", 1, true, {{"Ann", 70}}, "Ann"},
+        {"the name unreadable and nothing tells it", "Bob:45|Ann:70|", -1, true, {}, ""},
+    };
+    UseNames("Lily\nCoco\n");
+    for (const PlayerEntryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalRanking::ResetState();
+        PlayerPrefs::DeleteAll();
+        Debug::Clear();
+        PlayerPrefs::SetString("TimeInit", Now());
+        if (*c.ranking) PlayerPrefs::SetString("GlobalRankings", c.ranking);
+        if (c.mark >= 0) PlayerPrefs::SetInt("PlayerRankingEntry", c.mark);
+        if (c.nameIsNumber) PlayerPrefs::SetInt("PlayerName", 5);
+        else PlayerPrefs::SetString("PlayerName", "Ann");
+        PlayerPrefs::Save();
+        Start();
+
+        std::vector<std::pair<std::string, int>> players;
+        for (auto& e : GlobalRanking::entries)
+            if (e.player) players.emplace_back(e.name, e.score);
+        EXPECT_EQ(players, c.players);
+        EXPECT_EQ(GlobalRanking::playerName, c.storedName);
+        EXPECT_EQ(PlayerPrefs::HasKey("PlayerName"), *c.storedName != '\0') << "absent: the prompt asks again";
+        if (*c.storedName) EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), c.storedName);
+        EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+
+        // What was stored reads back as the same entries, the player's marked.
+        GlobalRanking::ResetState();
+        Start();
+        std::vector<std::pair<std::string, int>> again;
+        for (auto& e : GlobalRanking::entries)
+            if (e.player) again.emplace_back(e.name, e.score);
+        EXPECT_EQ(again, c.players);
+    }
+}
+
+// A player named like a computer entry keeps an entry of their own: the
+// computer's keeps growing, the player's points go to the player's.
+TEST_F(GlobalRankingTest, APlayerNamedLikeAComputerEntryKeepsAnEntryOfTheirOwn) {
+    UseNames("Lily\nCoco\n");
+    PlayerPrefs::SetString("TimeInit", Now());
+    Start();  // the first run, before the name prompt
+    GlobalRanking::entries.emplace_back("Lily", 0, true);  // what the prompt does with "Lily"
+    GlobalRanking::playerName = "Lily";
+    PlayerPrefs::SetString("PlayerName", "Lily");
+    GlobalRanking::Instance()->SaveToPrefs();
+
+    GlobalRanking::ResetState();
+    GlobalRanking* ranking = Start();
+    ASSERT_EQ(GlobalRanking::entries.size(), 3u);
+    auto computer = [] {
+        for (auto& e : GlobalRanking::entries)
+            if (e.name == "Lily" && !e.player) return e.score;
+        ADD_FAILURE() << "the computer's Lily is gone";
+        return 0;
+    };
+    auto player = [] {
+        for (auto& e : GlobalRanking::entries)
+            if (e.player) return e.score;
+        ADD_FAILURE() << "the player's Lily is gone";
+        return 0;
+    };
+    const int before = computer();
+    ranking->AddPointsToAllContest(1);
+    ranking->AddPointsToPlayer(40);
+    EXPECT_EQ(computer(), before + 100);
+    EXPECT_EQ(player(), 40);
+    // The stored text keeps its format: two plain "Lily" pieces, the mark beside it.
+    const Entries stored = GlobalRanking::Parse(PlayerPrefs::GetString("GlobalRankings"));
+    EXPECT_EQ(std::count_if(stored.begin(), stored.end(), [](auto& e) { return e.name == "Lily"; }), 2);
+    EXPECT_EQ(stored[static_cast<size_t>(PlayerPrefs::GetInt("PlayerRankingEntry"))].score, 40);
+}
+
+TEST_F(GlobalRankingTest, ARankingRebuiltFromTheNamesKeepsThePlayersEntryAndPoints) {
+    UseNames("Lily\nCoco\n");
+    Store("Bob:45|Ann:70|", "Ann", Now());
+    GlobalRanking* ranking = Start();
+    ranking->LoadFromFile();
+    Entries players;
+    for (auto& e : GlobalRanking::entries)
+        if (e.player || e.name == "Ann") players.push_back(e);
+    EXPECT_EQ(players, (Entries{{"Ann", 70, true}}));
+    EXPECT_EQ(GlobalRanking::entries.size(), 3u);
 }
 
 TEST_F(GlobalRankingTest, DelayedGrowthWaitsItsTimeAndDiesWithTheService) {

@@ -62,8 +62,9 @@ VALID = {
     **{name + "Unlocked": "0,1," for name in CATALOGUES},
 }
 
-# Keys a damaged key may change besides itself: a lost name brings the name
-# prompt back (and the ranking gets the new name); a lost gift date offers
+# Keys a damaged key may change besides itself: a lost name is taken back
+# from the player's ranking entry (were that lost too, the name prompt would
+# come back and rename the entry); a lost gift date offers
 # the gift again (coins); the two sound switches are trusted only together,
 # so an unreadable "SoundOn" puts both back to their defaults.
 DERIVED = {

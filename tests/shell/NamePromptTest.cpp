@@ -141,7 +141,7 @@ TEST_F(NamePromptTest, ThePromptOpensAfterPointThreeSecondsUntilANameIsSaved) {
     home->SaveName(label);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ann");
     EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
-    EXPECT_EQ(GlobalRanking::entries, (std::vector<NameAndScore>{{"Bob", 45}, {"Ann", 0}}));
+    EXPECT_EQ(GlobalRanking::entries, (std::vector<NameAndScore>{{"Bob", 45}, {"Ann", 0, true}}));
     EXPECT_EQ(GlobalRanking::playerName, "Ann");
     EXPECT_EQ(ranking->saves, 1);
     EXPECT_TRUE(prompt->activeSelf());  // the button's own scene action closes it
@@ -149,4 +149,19 @@ TEST_F(NamePromptTest, ThePromptOpensAfterPointThreeSecondsUntilANameIsSaved) {
     SceneManager::LoadSceneNow("HomeScene");
     Seconds(1.0f);
     EXPECT_FALSE(prompt->activeSelf());
+}
+
+// The prompt comes back when the stored name was lost; the name given then
+// is the player's one entry renamed, not a second entry.
+TEST_F(NamePromptTest, ANameGivenAgainRenamesThePlayersEntry) {
+    SceneManager::LoadSceneNow("HomeScene");
+    auto* ranking = GameObject::Create("GlobalRanking")->AddComponent<RankingStandIn>();
+    GameObject::DontDestroyOnLoad(ranking->gameObject());
+    GlobalRanking::entries = {NameAndScore("Bob", 45), NameAndScore("Ann", 70, true)};
+    label->text = "Lily";
+    home->SaveName(label);
+    EXPECT_EQ(GlobalRanking::entries, (std::vector<NameAndScore>{{"Bob", 45}, {"Lily", 70, true}}));
+    EXPECT_EQ(GlobalRanking::playerName, "Lily");
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Lily");
+    EXPECT_EQ(ranking->saves, 1);
 }

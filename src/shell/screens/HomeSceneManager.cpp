@@ -1,5 +1,7 @@
 #include "shell/screens/HomeSceneManager.h"
 
+#include <algorithm>
+
 #include "common/GlobalRanking.h"
 #include "common/SceneObjects.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +42,12 @@ void HomeSceneManager::SaveName(Text* label) {
     PlayerPrefs::SetString("PlayerName", name);
     PlayerPrefs::Save();
 
-    GlobalRanking::entries.push_back(NameAndScore(name, 0));
+    // The player has one entry of their own: a name given again (the prompt
+    // came back because the stored one was lost) renames it.
+    auto& entries = GlobalRanking::entries;
+    auto own = std::find_if(entries.begin(), entries.end(), [](const NameAndScore& e) { return e.player; });
+    if (own != entries.end()) own->name = name;
+    else entries.push_back(NameAndScore(name, 0, true));
     GlobalRanking::playerName = name;
     if (Component* ranking = RankingService()) Registry::Call(ranking, "SaveToPrefs", {});
 }
