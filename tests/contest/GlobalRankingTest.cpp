@@ -215,7 +215,7 @@ TEST_F(GlobalRankingTest, EachComputerEntryDrawsItsOwnStep) {
 // the growth until the clock caught up with it: it counts as unreadable.
 // Within a day it stands.
 TEST_F(GlobalRankingTest, AnUnreadableTimeIsTreatedAsNowSoGrowthResumes) {
-    for (const std::string& entry : {"yesterday-ish", "ahead", "2999-12-31 23:59:59"}) {
+    for (const std::string entry : {"yesterday-ish", "ahead", "2999-12-31 23:59:59"}) {
         // "ahead": a day and half an hour after the clock of this round.
         const std::string text = entry == "ahead" ? Clock::Now().AddHours(24.5).ToString() : entry;
         SCOPED_TRACE(text);
@@ -301,6 +301,14 @@ struct PlayerEntryCase {
     const char* storedName;  // "PlayerName" afterwards; empty: absent
 };
 
+// The name and score of every entry marked as the player's.
+std::vector<std::pair<std::string, int>> PlayersEntries() {
+    std::vector<std::pair<std::string, int>> players;
+    for (auto& e : GlobalRanking::entries)
+        if (e.player) players.emplace_back(e.name, e.score);
+    return players;
+}
+
 TEST_F(GlobalRankingTest, ThePlayerAlwaysHasExactlyOneEntryOfTheirOwn) {
     const PlayerEntryCase cases[] = {
         {"marked", "Bob:45|Ann:70|", 1, false, {{"Ann", 70}}, "Ann"},
@@ -328,22 +336,18 @@ TEST_F(GlobalRankingTest, ThePlayerAlwaysHasExactlyOneEntryOfTheirOwn) {
         PlayerPrefs::Save();
         Start();
 
-        std::vector<std::pair<std::string, int>> players;
-        for (auto& e : GlobalRanking::entries)
-            if (e.player) players.emplace_back(e.name, e.score);
-        EXPECT_EQ(players, c.players);
+        EXPECT_EQ(PlayersEntries(), c.players);
         EXPECT_EQ(GlobalRanking::playerName, c.storedName);
         EXPECT_EQ(PlayerPrefs::HasKey("PlayerName"), *c.storedName != '\0') << "absent: the prompt asks again";
-        if (*c.storedName) EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), c.storedName);
+        if (*c.storedName) {
+            EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), c.storedName);
+        }
         EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
 
         // What was stored reads back as the same entries, the player's marked.
         GlobalRanking::ResetState();
         Start();
-        std::vector<std::pair<std::string, int>> again;
-        for (auto& e : GlobalRanking::entries)
-            if (e.player) again.emplace_back(e.name, e.score);
-        EXPECT_EQ(again, c.players);
+        EXPECT_EQ(PlayersEntries(), c.players);
     }
 }
 

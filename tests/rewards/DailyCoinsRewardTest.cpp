@@ -141,7 +141,10 @@ TEST_F(DailyCoinsRewardTest, TheDailyGiftNeedsMoreThanTwentyFourHours) {
         Enter();
         EXPECT_EQ(GiftShown(), c.offered);
         EXPECT_TRUE(Debug::Contains("Sati proslo od daily reward-a: "));
-        if (!c.offered) EXPECT_EQ(PlayerPrefs::GetString("DailyRewardClaimed"), Clock::Now().AddHours(-c.hoursAgo).ToString());
+        if (!c.offered) {
+            // Left as it was: no gift, nothing reset.
+            EXPECT_EQ(PlayerPrefs::GetString("DailyRewardClaimed"), Clock::Now().AddHours(-c.hoursAgo).ToString());
+        }
     }
 }
 

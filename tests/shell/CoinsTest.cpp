@@ -108,8 +108,11 @@ TEST_F(CoinsTest, SumsStopAtTheEndsOfTheBalanceInsteadOfWrapping) {
         GameBalance::ResetState();
         GameBalance* balance = MakeBalance(0, c.stored);
         Text* label = MakeCounter();
-        if (c.spend) EXPECT_TRUE(balance->SpendCoins(c.amount));
-        else balance->AddCoins(c.amount);
+        if (c.spend) {
+            EXPECT_TRUE(balance->SpendCoins(c.amount));
+        } else {
+            balance->AddCoins(c.amount);
+        }
         EXPECT_EQ(GameBalance::currentCoins, c.balance);
         EXPECT_EQ(PlayerPrefs::GetInt("CurrentCoins", -1), c.balance);
         std::vector<int> shown = Shown(label, 101);

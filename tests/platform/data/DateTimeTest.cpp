@@ -140,7 +140,9 @@ TEST(DateTime, AStoredMomentMoreThanADayAheadReadsAsUnreadable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Clock::StoredMoment(c.text, now).has_value(), c.read);
-        if (c.read) EXPECT_EQ(Clock::StoredMoment(c.text, now)->ToString(), c.text);
+        if (c.read) {
+            EXPECT_EQ(Clock::StoredMoment(c.text, now)->ToString(), c.text);
+        }
     }
 }
 
