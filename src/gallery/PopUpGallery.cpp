@@ -246,4 +246,3 @@ void PopUpGallery::ShareShown() {
     if (!r.ok) Menu().ShowPopUpMessage("分享失败", "照片没能分享, 请稍后再试.");
 }
 
-void PopUpGallery::ForgetThumbnails() { thumbnails_.clear(); }

@@ -70,7 +70,6 @@ public:
     // The centred part of a width x height picture with the aspect of `box`.
     static platform::RectInt CoverRegion(int width, int height, platform::Vector2 box);
 
-    static void ForgetThumbnails();
 
 private:
     platform::Routine LoadThumbnailsC();
