@@ -47,7 +47,8 @@
 #include <vector>
 
 // Under callgrind only the timed frames are counted
-// (valgrind --tool=callgrind --instr-atstart=no bench_scene_frames --moment ID).
+// (valgrind --tool=callgrind --instr-atstart=no bench_scene_frames --moment ID), or with
+// BENCH_PROFILE_FRAMES=A-B only the timed frames A to B (counted from 1, as --moment lists them).
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -271,8 +272,21 @@ double ThreadCpuMs() {
     return ts.tv_sec * 1e3 + ts.tv_nsec * 1e-6;
 }
 
+// BENCH_PROFILE_FRAMES=A-B: the timed frames callgrind counts (0-0: all of them).
+std::pair<size_t, size_t> ProfiledFrames() {
+    static const std::pair<size_t, size_t> frames = [] {
+        size_t a = 0, b = 0;
+        if (const char* v = std::getenv("BENCH_PROFILE_FRAMES")) std::sscanf(v, "%zu-%zu", &a, &b);
+        return std::make_pair(a, b);
+    }();
+    return frames;
+}
+
 // The app's headless frame, timed.
 void TimedFrame() {
+    const auto [first, last] = ProfiledFrames();
+    const size_t next = g_rec.frames.size() + 1;
+    if (g_rec.on && first > 0 && next == first) CALLGRIND_START_INSTRUMENTATION;
     g_rec.loaded = false;
     g_rec.draw = 0;
     const double c0 = ThreadCpuMs();
@@ -281,6 +295,7 @@ void TimedFrame() {
     const auto t1 = Clock::now();
     const double c1 = ThreadCpuMs();
     if (g_rec.on) g_rec.frames.push_back({Ms(t1 - t0), c1 - c0, g_rec.draw, g_rec.loaded});
+    if (g_rec.on && first > 0 && next == last) CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 bool g_noCull = false;
@@ -408,10 +423,11 @@ int RunMoment(const Moment& m, const std::string& shots, bool verbose) {
     for (const auto& line : m.setup)
         if (!r.Do(line)) return 2;
     g_rec.on = true;
-    CALLGRIND_START_INSTRUMENTATION;
+    const bool whole = ProfiledFrames().first == 0;
+    if (whole) CALLGRIND_START_INSTRUMENTATION;
     for (const auto& line : m.timed)
         if (!r.Do(line)) return 2;
-    CALLGRIND_STOP_INSTRUMENTATION;
+    if (whole) CALLGRIND_STOP_INSTRUMENTATION;
     g_rec.on = false;
     for (const auto& f : g_rec.frames) std::printf("%.4f %.4f %.4f %d\n", f.wall, f.cpu, f.draw, f.loaded ? 1 : 0);
     return 0;

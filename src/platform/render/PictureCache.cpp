@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,11 @@ uint64_t HashBytes(const uint8_t* p, size_t n) {
 }
 
 fs::path DefaultFolder() {
+#ifdef __EMSCRIPTEN__
+    // A browser's files live in memory: a cache there would hold every
+    // picture twice instead of saving work between runs.
+    return {};
+#endif
     if (const char* env = std::getenv("CHICKSTYLE_PICTURE_CACHE")) {
         const std::string v = env;
         if (v.empty() || v == "off") return {};
@@ -86,6 +92,7 @@ PictureCache::PictureCache(fs::path folder) : folder_(std::move(folder)) {}
 void PictureCache::SetFolder(fs::path folder) {
     folder_ = std::move(folder);
     warnedStore_ = false;
+    pruned_ = false;
 }
 
 fs::path PictureCache::PathOf(const Key& key) const {
@@ -143,10 +150,13 @@ std::shared_ptr<Texture2D> PictureCache::Find(const Key& key) {
     if (HashBytes(picture->bytes(), expected) != h.pixelHash) return reject("is damaged");
     picture->Apply();
     ++counts.hits;
+    std::error_code ec;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // used now: pruned last
     return picture;
 }
 
 void PictureCache::Store(const Key& key, const Texture2D& picture) {
+    if (!pruned_) Prune();
     std::error_code ec;
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
@@ -177,6 +187,37 @@ void PictureCache::Store(const Key& key, const Texture2D& picture) {
         return;
     }
     ++counts.stored;
+}
+
+void PictureCache::Prune() {
+    pruned_ = true;
+    struct Entry {
+        fs::path path;
+        fs::file_time_type time;
+        uintmax_t size;
+    };
+    std::vector<Entry> entries;
+    uint64_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".px") continue;  // only our entries, never anything else
+        std::error_code e2;
+        const uintmax_t size = it->file_size(e2);
+        const auto time = it->last_write_time(e2);
+        if (e2) continue;
+        entries.push_back({it->path(), time, size});
+        total += size;
+    }
+    if (total <= maxBytes) return;
+    // Down to three quarters, so that the next runs do not prune again at once.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    for (const Entry& e : entries) {
+        if (total <= maxBytes / 4 * 3) break;
+        if (fs::remove(e.path, ec)) {
+            total -= e.size;
+            ++counts.pruned;
+        }
+    }
 }
 
 }  // namespace platform

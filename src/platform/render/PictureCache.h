@@ -10,10 +10,13 @@
 // length and a hash of the pixels); a damaged, truncated or foreign file is
 // ignored (and replaced by the next store), never trusted. Entries are
 // written to a temporary name and renamed, so processes sharing the folder
-// never see half an entry.
+// never see half an entry. The folder is kept under `maxBytes`: the first
+// store of a run removes the entries used longest ago (a hit renews an
+// entry's time) once the folder has grown past it.
 //
 // The folder: CHICKSTYLE_PICTURE_CACHE if set ("off" or empty: no cache),
-// else $XDG_CACHE_HOME/chickstyle/pictures, else ~/.cache/chickstyle/pictures.
+// else $XDG_CACHE_HOME/chickstyle/pictures, else ~/.cache/chickstyle/pictures;
+// none in the browser build (its files are held in memory).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,8 +43,11 @@ public:
     // ImageCodec::Decode through the cache.
     std::shared_ptr<Texture2D> Decode(const uint8_t* data, size_t size, TextureFormat format = TextureFormat::RGBA32);
 
+    // The folder's size limit, in bytes of entries.
+    uint64_t maxBytes = 512ull << 20;
+
     struct Counts {
-        int hits = 0, misses = 0, rejected = 0, stored = 0;
+        int hits = 0, misses = 0, rejected = 0, stored = 0, pruned = 0;
     };
     Counts counts;
 
@@ -59,9 +65,11 @@ public:
 private:
     std::shared_ptr<Texture2D> Find(const Key& key);
     void Store(const Key& key, const Texture2D& picture);
+    void Prune();
 
     std::filesystem::path folder_;
     bool warnedStore_ = false;
+    bool pruned_ = false;
 };
 
 }  // namespace platform

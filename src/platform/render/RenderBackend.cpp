@@ -2,9 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <tmmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/PixelRows.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/render/Resample.h"
@@ -343,14 +341,7 @@ void ConvertRegion(const Texture2D& t, const RectInt& area, uint8_t* dst, int pi
         bool rowOpaque = true;
         switch (t.format()) {
             case TextureFormat::RGBA32:
-                for (int i = 0; i < area.width; ++i, in += 4) {
-                    out[i] = ToArgb(in[0], in[1], in[2], in[3]);
-                    if (in[3]) {
-                        if (first < 0) first = i;
-                        last = i;
-                    }
-                    rowOpaque &= in[3] == 255;
-                }
+                PixelRows::RgbaToArgb(in, out, area.width, first, last, rowOpaque);
                 break;
             case TextureFormat::RGB24:
                 for (int i = 0; i < area.width; ++i, in += 3) out[i] = ToArgb(in[0], in[1], in[2], 255);
@@ -1343,68 +1334,6 @@ void RenderBackend::UpdatePicture(MeshEntry& e, const Texture2D& t, const RectIn
 
 // ---- reading -----------------------------------------------------------------
 
-namespace {
-
-// SDL's ARGB8888 words to our byte orders. Whole-word arithmetic that the
-// compiler turns into vector code; the RGB rows go four pixels (three
-// words) at a time. A capture's read-back was mostly the old byte-by-byte loop.
-void ArgbRowToRgba(const uint32_t* in, uint8_t* out, int n) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = in[i];
-        const uint32_t q = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);  // little-endian R G B A
-        std::memcpy(out + 4 * static_cast<size_t>(i), &q, 4);
-    }
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// Sixteen pixels a step with a byte shuffle (every x86-64 CPU of the last
-// fifteen years has it; the build's baseline does not, hence the check).
-__attribute__((target("ssse3"))) int ArgbRowToRgbShuffled(const uint32_t* in, uint8_t* out, int n) {
-    // Each word's bytes are B G R A in memory; out: R G B, four pixels in the low 12 bytes.
-    const __m128i pick = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
-    int i = 0;
-    for (; i + 16 <= n; i += 16, out += 48) {
-        const __m128i* src = reinterpret_cast<const __m128i*>(in + i);
-        const __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(src), pick);
-        const __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(src + 1), pick);
-        const __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(src + 2), pick);
-        const __m128i d = _mm_shuffle_epi8(_mm_loadu_si128(src + 3), pick);
-        auto* dst = reinterpret_cast<__m128i*>(out);
-        _mm_storeu_si128(dst, _mm_or_si128(a, _mm_slli_si128(b, 12)));
-        _mm_storeu_si128(dst + 1, _mm_or_si128(_mm_srli_si128(b, 4), _mm_slli_si128(c, 8)));
-        _mm_storeu_si128(dst + 2, _mm_or_si128(_mm_srli_si128(c, 8), _mm_slli_si128(d, 4)));
-    }
-    return i;
-}
-#endif
-
-void ArgbRowToRgb(const uint32_t* in, uint8_t* out, int n) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool shuffles = __builtin_cpu_supports("ssse3");
-    if (shuffles) {
-        const int done = ArgbRowToRgbShuffled(in, out, n);
-        in += done, out += 3 * static_cast<size_t>(done), n -= done;
-    }
-#endif
-    auto rgb = [](uint32_t p) { return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16); };  // R G B in the low bytes
-    int i = 0;
-    for (; i + 4 <= n; i += 4, out += 12) {
-        const uint64_t a = rgb(in[i]), b = rgb(in[i + 1]), c = rgb(in[i + 2]), d = rgb(in[i + 3]);
-        // Two stores straight from registers (a copy through a small array
-        // stalled on store forwarding).
-        const uint64_t first = a | (b << 24) | (c << 48);
-        const uint32_t second = static_cast<uint32_t>((c >> 16) | (d << 8));
-        std::memcpy(out, &first, 8);
-        std::memcpy(out + 8, &second, 4);
-    }
-    for (; i < n; ++i, out += 3) {
-        const uint32_t p = in[i];
-        out[0] = static_cast<uint8_t>(p >> 16), out[1] = static_cast<uint8_t>(p >> 8), out[2] = static_cast<uint8_t>(p);
-    }
-}
-
-}  // namespace
-
 void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, int destY) {
     FlushUnderlay();
     if (!target_) EnsureScreenCurrent();
@@ -1454,8 +1383,8 @@ void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, in
         for (int j = 0; j < n; ++j) {
             const uint32_t* row = buf.data() + static_cast<size_t>(n - 1 - j) * src.width;
             uint8_t* out = base + (static_cast<size_t>(dArea.y + y0 + j) * dst.width() + dArea.x) * bpp;
-            if (bpp == 4) ArgbRowToRgba(row, out, src.width);
-            else ArgbRowToRgb(row, out, src.width);
+            if (bpp == 4) PixelRows::ArgbToRgba(row, out, src.width);
+            else PixelRows::ArgbToRgb(row, out, src.width);
         }
     }
 }

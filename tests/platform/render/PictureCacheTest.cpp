@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,4 +155,37 @@ TEST_F(PictureCacheTest, WithoutAFolderOrAWritableOnePicturesAreStillMade) {
     EXPECT_EQ(PixelsOf(*blocked.RasterizeSVG(Bytes(red), red.size(), 40, 20)), expected);
     EXPECT_EQ(PixelsOf(*blocked.RasterizeSVG(Bytes(red), red.size(), 40, 20)), expected);
     EXPECT_EQ(blocked.counts.stored, 0);
+}
+
+// Past its limit the folder loses the entries used longest ago, not the ones
+// a run has just read, and nothing that is not an entry.
+TEST_F(PictureCacheTest, APrunedFolderKeepsTheEntriesUsedLast) {
+    const std::string red = Svg("#FF0000");
+    {
+        PictureCache fill(folder);
+        for (int size = 10; size < 20; ++size) fill.RasterizeSVG(Bytes(red), red.size(), 2 * size, size);
+    }
+    WriteAll(folder / "notes.txt", std::vector<uint8_t>(100000, 'x'));
+    // The oldest entry is read again (renewed), then everything is made old but it.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& e : fs::directory_iterator(folder)) fs::last_write_time(e.path(), old);
+    PictureCache reader(folder);
+    reader.RasterizeSVG(Bytes(red), red.size(), 20, 10);
+    ASSERT_EQ(reader.counts.hits, 1);
+    uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".px") total += e.file_size();
+
+    PictureCache writer(folder);
+    writer.maxBytes = total / 2;
+    writer.RasterizeSVG(Bytes(red), red.size(), 60, 30);  // a store: prunes first
+    EXPECT_GT(writer.counts.pruned, 0);
+    uintmax_t after = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".px") after += e.file_size();
+    EXPECT_LE(after, total / 2 / 4 * 3 + 60 * 30 * 4 + 64);  // down to three quarters, then the new entry
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    PictureCache again(folder);
+    again.RasterizeSVG(Bytes(red), red.size(), 20, 10);
+    EXPECT_EQ(again.counts.hits, 1);  // the renewed entry stayed
 }
