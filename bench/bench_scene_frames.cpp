@@ -14,6 +14,8 @@
 //   bench_scene_frames --runs N        N runs per moment
 //   bench_scene_frames --only ID[,ID]  just these moments
 //   bench_scene_frames --list          the moments
+//   bench_scene_frames --print ID      one moment's script: its set-up, a line "--- timed", its
+//                                      timed part (bench/web/frames.js plays it in the browser)
 //   bench_scene_frames --no-cull ...   with RenderBackend::cullHiddenPrimitives off (the figures
 //                                      before hidden mesh primitives were left out)
 //   bench_scene_frames --window ...    in a window (vsync off) as the game opens it, every frame
@@ -552,11 +554,22 @@ int main(int argc, char** argv) {
         else if (a == "--accelerated-mesh-cache") g_acceleratedMeshCache = true;
         else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--only") only = Split(next());
-        else if (a == "--list") {
+        else if (a == "--print") {
+            const std::string id = next();
+            for (const auto& m : Moments())
+                if (m.id == id) {
+                    for (const auto& line : m.setup) std::puts(line.c_str());
+                    std::puts("--- timed");
+                    for (const auto& line : m.timed) std::puts(line.c_str());
+                    return 0;
+                }
+            std::fprintf(stderr, "bench_scene_frames: no moment %s (--list)\n", id.c_str());
+            return 64;
+        } else if (a == "--list") {
             for (const auto& m : Moments()) std::printf("%-18s %-32s %s\n", m.id.c_str(), m.scene.c_str(), m.busiest.c_str());
             return 0;
         } else {
-            std::fprintf(stderr, "usage: %s [--window] [--accelerated-mesh-cache] [--no-cull] [--runs N] [--only ID,...] [--list] [--moment ID [--shots DIR]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--window] [--accelerated-mesh-cache] [--no-cull] [--runs N] [--only ID,...] [--list] [--print ID] [--moment ID [--shots DIR]]\n", argv[0]);
             return 64;
         }
     }

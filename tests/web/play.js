@@ -239,4 +239,5 @@ async function hostInterface(ctx) {
   }
 }
 
-module.exports = { touchLipstick, reloadKeepsProgress, homeMatchesNative, badEnvironments, hostInterface };
+module.exports = { touchLipstick, reloadKeepsProgress, homeMatchesNative, badEnvironments, hostInterface,
+                   touchPage, firstStartToSalon };

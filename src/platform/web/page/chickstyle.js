@@ -7,7 +7,6 @@
 (function () {
   "use strict";
   var SCREEN_W = 576, SCREEN_H = 1024;
-  var started = performance.now();
   var query = new URLSearchParams(location.search);
   var settings = {
     automation: query.get("automation") === "1",
@@ -187,8 +186,9 @@
       console.warn("chickstyle: saving to browser storage failed: " + error);
       showNotice("保存失败：浏览器没有让本页写入数据，最近的进度可能不会保留。", 8);
     },
+    // Milliseconds from the start of the page's navigation.
     mark: function (what) {
-      marks[what] = performance.now() - started;
+      marks[what] = performance.now();
       if (what === "first-frame" || what === "automation-ready") {
         loading.hidden = true;
         if (Module.storageState === "refused") showNotice(NOT_KEPT, 12);
