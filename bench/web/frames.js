@@ -141,10 +141,7 @@ async function windowFrames(browser, url) {
     await page.evaluate(() => { window.chickStyle.frameCosts.length = 0; });
     const t0 = Date.now();
     const points = nativeAnswers.salonPoints();
-    await finger.tap(points.lipstickCategory);
-    await new Promise((r) => setTimeout(r, 800));
-    await finger.tap(points.lipstick);
-    await new Promise((r) => setTimeout(r, 800));
+    await play.tapsInTurn(finger, [[points.lipstickCategory, 800], [points.lipstick, 800]]);
     await finger.stroke(points.rub);
     const salon = await page.evaluate(() => window.chickStyle.frameCosts.slice());
     // The frames shown per second: WebGL's drawing happens in the GPU

@@ -92,4 +92,11 @@ function meanColour(img, x0, y0, w, h) {
   return sum.map((s) => s / (w * h));
 }
 
-module.exports = { ROOT, WEB, serve, launch, openPage, waitForMark, command, decodePng, differingFraction, meanColour };
+// A `prefs` answer as key -> value.
+function prefsValues(answer) {
+  const out = {};
+  for (const [k, v] of Object.entries(answer.prefs || {})) out[k] = v && typeof v === "object" && "value" in v ? v.value : v;
+  return out;
+}
+
+module.exports = { prefsValues, ROOT, WEB, serve, launch, openPage, waitForMark, command, decodePng, differingFraction, meanColour };

@@ -103,8 +103,7 @@ function unlockPoints() {
   const commands = [...FIRST_START, "prefs", category, "wait 0.8", item, "wait 1.2", yes, "wait 1.5", "prefs"];
   const { answers, dir } = run(commands);
   fs.rmSync(dir, { recursive: true, force: true });
-  const flat = (a) => Object.fromEntries(Object.entries(a.prefs).map(([k, v]) => [k, v && typeof v === "object" && "value" in v ? v.value : v]));
-  const beforeBuy = flat(answers[commands.indexOf("prefs")]), prefsAfter = flat(answers[answers.length - 1]);
+  const beforeBuy = lib.prefsValues(answers[commands.indexOf("prefs")]), prefsAfter = lib.prefsValues(answers[answers.length - 1]);
   const key = Object.keys(prefsAfter).find((k) => /Unlocked/.test(k) && prefsAfter[k] !== beforeBuy[k]);
   if (!key) throw new Error("the native run unlocked nothing");
   if (prefsAfter.CurrentCoins === beforeBuy.CurrentCoins) throw new Error("the native unlock cost no coins");

@@ -47,6 +47,14 @@ class Finger {
   }
 }
 
+// Taps in turn, each followed by its pause (milliseconds).
+async function tapsInTurn(finger, steps) {
+  for (const [point, pause] of steps) {
+    await finger.tap(point);
+    await sleep(pause);
+  }
+}
+
 async function touchPage(ctx, query = "") {
   const context = await ctx.browser.createBrowserContext();
   const page = await context.newPage();
@@ -74,13 +82,7 @@ async function firstStartToSalon(page, finger, points, name) {
   await sleep(100);
   await cdp.send("Input.insertText", { text: name });
   await sleep(200);
-  await finger.tap(points.nameOk);
-  await sleep(2000);
-  await finger.tap(points.gift);
-  await sleep(3000);
-  await finger.tap(points.messageOk);
-  await sleep(2000);
-  await finger.tap(points.makeUp);
+  await tapsInTurn(finger, [[points.nameOk, 2000], [points.gift, 3000], [points.messageOk, 2000], [points.makeUp, 0]]);
   await lib.waitForMark(page, "scene:MakeUpSalon", 15000);
   await sleep(2000);
 }
@@ -90,10 +92,7 @@ async function touchLipstick(ctx) {
   const { context, page, finger } = await touchPage(ctx);
   try {
     await firstStartToSalon(page, finger, points, "小樱");
-    await finger.tap(points.lipstickCategory);
-    await sleep(800);
-    await finger.tap(points.lipstick);
-    await sleep(800);
+    await tapsInTurn(finger, [[points.lipstickCategory, 800], [points.lipstick, 800]]);
     const before = await canvasShot(page);
     // A second finger landing on a tool slot halfway must neither end the
     // stroke nor pick up that tool.
@@ -122,10 +121,7 @@ async function reloadedPrefs(page) {
   await page.waitForFunction(() => window.chickStyle.storageIdle(), { polling: 20, timeout: 30000 });
   await page.goto(page.url().split("?")[0] + "?automation=1&storage=browser", { waitUntil: "load" });
   await lib.waitForMark(page, "automation-ready");
-  const answer = await lib.command(page, "prefs");
-  const out = {};
-  for (const [k, v] of Object.entries(answer.prefs || {})) out[k] = v && typeof v === "object" && "value" in v ? v.value : v;
-  return out;
+  return lib.prefsValues(await lib.command(page, "prefs"));
 }
 
 async function reloadKeepsProgress(ctx) {
@@ -135,12 +131,7 @@ async function reloadKeepsProgress(ctx) {
     await firstStartToSalon(page, finger, points, "Ann");
     // A coin-locked blush bought (the unlock the native run makes).
     const unlock = nativeAnswers.unlockPoints();
-    await finger.tap(unlock.category);
-    await sleep(800);
-    await finger.tap(unlock.item);
-    await sleep(1200);
-    await finger.tap(unlock.yes);
-    await sleep(1500);
+    await tapsInTurn(finger, [[unlock.category, 800], [unlock.item, 1200], [unlock.yes, 1500]]);
     // A reload of the real page, then the store as the game reads it.
     await page.reload({ waitUntil: "load" });
     await lib.waitForMark(page, "scene:HomeScene");
@@ -240,4 +231,4 @@ async function hostInterface(ctx) {
 }
 
 module.exports = { touchLipstick, reloadKeepsProgress, homeMatchesNative, badEnvironments, hostInterface,
-                   touchPage, firstStartToSalon };
+                   touchPage, firstStartToSalon, tapsInTurn };

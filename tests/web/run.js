@@ -9,6 +9,7 @@ const path = require("path");
 const lib = require("./lib");
 const scenarios = require("./scenarios");
 const play = require("./play");
+const pageTests = require("./page");
 
 const TESTS = [
   ["scenario_shell_first_run", (ctx) => scenarios.checkScenario(ctx, "shell_first_run")],
@@ -18,6 +19,8 @@ const TESTS = [
   ["touch_lipstick_on_the_lips", play.touchLipstick],
   ["reload_keeps_name_coins_and_unlock", play.reloadKeepsProgress],
   ["home_screen_matches_native", play.homeMatchesNative],
+  ["letterbox_and_pixel_density", pageTests.letterboxAndDensity],
+  ["back_key_from_escape_and_history", pageTests.backKey],
   ["bad_environments", play.badEnvironments],
   ["host_interface", play.hostInterface],
 ];

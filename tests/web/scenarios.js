@@ -67,37 +67,58 @@ async function runInPage(browser, url, parts, seed) {
 // Answers that describe the process rather than the game.
 const PROCESS_ONLY = new Set(["memory", "log"]);
 
-function same(a, b) {
+// Pictures' content hashes (`get`'s "pictures"): SVG art is rasterised with
+// the C library's maths (sin, cos, atan2), whose last bits differ between
+// the desktop's glibc and the browser's musl, so a picture may differ in a
+// few edge pixels. Instead of equal hashes the runs must agree on which
+// pictures are the same: one page hash for each native hash, and back.
+class HashPairs {
+  constructor() { this.toPage = new Map(); this.toNative = new Map(); }
+  agree(n, w) {
+    if (!this.toPage.has(n) && !this.toNative.has(w)) { this.toPage.set(n, w); this.toNative.set(w, n); }
+    return this.toPage.get(n) === w && this.toNative.get(w) === n;
+  }
+}
+
+function same(a, b, pairs, key = "") {
+  if (key === "hash" && pairs && typeof a === "string" && typeof b === "string") return pairs.agree(a, b);
   if (typeof a === "number" && typeof b === "number") return Math.abs(a - b) <= 1e-4 * Math.max(1, Math.abs(a));
-  if (Array.isArray(a) && Array.isArray(b)) return a.length === b.length && a.every((x, i) => same(x, b[i]));
+  if (Array.isArray(a) && Array.isArray(b)) return a.length === b.length && a.every((x, i) => same(x, b[i], pairs, key));
   if (a && b && typeof a === "object" && typeof b === "object") {
     const ka = Object.keys(a).sort(), kb = Object.keys(b).sort();
-    return same(ka, kb) && ka.every((k) => same(a[k], b[k]));
+    return same(ka, kb) && ka.every((k) => same(a[k], b[k], pairs, k));
   }
   return a === b;
 }
 
 // Where two answers part: a dotted path and the two values there.
-function whereTheyDiffer(a, b, at = "") {
-  if (same(a, b)) return null;
+function whereTheyDiffer(a, b, pairs, at = "", key = "") {
+  if (same(a, b, pairs, key)) return null;
   if (a && b && typeof a === "object" && typeof b === "object") {
     for (const k of new Set([...Object.keys(a), ...Object.keys(b)])) {
-      const d = whereTheyDiffer(a[k], b[k], at ? `${at}.${k}` : k);
+      const d = whereTheyDiffer(a[k], b[k], pairs, at ? `${at}.${k}` : k, Array.isArray(a) ? key : k);
       if (d) return d;
     }
   }
-  return `${at || "(the answer)"}: native ${JSON.stringify(a)}, page ${JSON.stringify(b)}`.slice(0, 800);
+  const why = key === "hash" ? " (another picture's hash on the other side)" : "";
+  return `${at || "(the answer)"}: native ${JSON.stringify(a)}, page ${JSON.stringify(b)}${why}`.slice(0, 800);
 }
 
 // The first difference, described; null when the runs agree.
 function compare(parts, native, web) {
+  const pairs = new HashPairs();
   for (let k = 0; k < parts.length; ++k) {
     for (let i = 0; i < parts[k].length; ++i) {
       const line = parts[k][i], n = native[k][i], w = web[k][i];
       if (!n || !w) return `part ${k + 1}, command ${i + 1} "${line}": ${!n ? "no native answer" : "no page answer"}`;
       const name = line.split(/\s+/)[0];
-      const ok = PROCESS_ONLY.has(name) ? n.ok === w.ok : same(n, w);
-      if (!ok) return `part ${k + 1}, command ${i + 1} "${line}": ${whereTheyDiffer(n, w)}`;
+      // A copy of the pairs: whereTheyDiffer must judge from the same state.
+      const before = { toPage: new Map(pairs.toPage), toNative: new Map(pairs.toNative) };
+      const ok = PROCESS_ONLY.has(name) ? n.ok === w.ok : same(n, w, pairs);
+      if (!ok) {
+        Object.assign(pairs, before);
+        return `part ${k + 1}, command ${i + 1} "${line}": ${whereTheyDiffer(n, w, pairs)}`;
+      }
     }
   }
   return null;
