@@ -21,7 +21,7 @@ void CurrencyHolder::Start() {
         gameObject()->SetActive(false);
         return;
     }
-    GameBalance::holders.push_back(this);
+    GameBalance::AddHolder(this);
     UpdateWithoutFill();
 }
 

@@ -33,14 +33,14 @@ void GameBalance::Awake() {
 void GameBalance::Start() {
     if (instance_.get() != this) return;
     if (!PlayerPrefs::HasKey("CurrentCoins")) {
-        currentCoins = startingCoins;
+        coins_ = startingCoins;
         SaveCurrentCoins();
     } else {
-        currentCoins = PlayerPrefs::GetInt("CurrentCoins");
+        coins_ = PlayerPrefs::GetInt("CurrentCoins");
         // Play never takes the balance below zero; a negative one is a damaged store.
-        if (currentCoins < 0) {
-            Debug::LogWarning("Stored coin balance " + std::to_string(currentCoins) + " is negative; it reads as 0.");
-            currentCoins = 0;
+        if (coins_ < 0) {
+            Debug::LogWarning("Stored coin balance " + std::to_string(coins_) + " is negative; it reads as 0.");
+            coins_ = 0;
         }
     }
 }
@@ -48,31 +48,31 @@ void GameBalance::Start() {
 void GameBalance::AddCoins(int amount) {
     // A balance at the top stays there: a wrapped sum would read as a debt.
     // Nor does a negative amount take it below zero, which play never does.
-    currentCoins = std::max(0, Mathf::SaturatingAdd(currentCoins, amount));
+    coins_ = std::max(0, Mathf::SaturatingAdd(coins_, amount));
     SaveCurrentCoins();
     UpdateHolders();
     if (SoundManager* s = SoundManager::Instance()) s->Play_CoinsSound();
 }
 
 bool GameBalance::SpendCoins(int amount) {
-    if (currentCoins < amount) return false;
+    if (coins_ < amount) return false;
     // A negative price (scene data) credits; it must not wrap either.
-    currentCoins = Mathf::SaturatingAdd(currentCoins, -static_cast<long long>(amount));
+    coins_ = Mathf::SaturatingAdd(coins_, -static_cast<long long>(amount));
     SaveCurrentCoins();
     UpdateHolders();
     return true;
 }
 
 void GameBalance::SaveCurrentCoins() {
-    PlayerPrefs::SetInt("CurrentCoins", currentCoins);
+    PlayerPrefs::SetInt("CurrentCoins", coins_);
     PlayerPrefs::Save();
 }
 
 void GameBalance::UpdateHolders() {
-    for (size_t i = 0; i < holders.size();) {
-        CurrencyHolder* h = holders[i].get();
+    for (size_t i = 0; i < holders_.size();) {
+        CurrencyHolder* h = holders_[i].get();
         if (!h) {
-            holders.erase(holders.begin() + static_cast<long>(i));
+            holders_.erase(holders_.begin() + static_cast<long>(i));
             continue;
         }
         h->UpdateWithFill();
@@ -80,8 +80,10 @@ void GameBalance::UpdateHolders() {
     }
 }
 
+void GameBalance::AddHolder(CurrencyHolder* holder) { holders_.push_back(holder); }
+
 void GameBalance::ResetState() {
-    currentCoins = 0;
-    holders.clear();
+    coins_ = 0;
+    holders_.clear();
     instance_ = nullptr;
 }

@@ -9,15 +9,19 @@
 class CurrencyHolder;
 
 class GameBalance : public platform::Component {
+    // The balance and the counters that show it; changed only by the methods below.
+    static inline int coins_ = 0;
+    static inline std::vector<platform::Ref<CurrencyHolder>> holders_;
+
 public:
     CS_COMPONENT(GameBalance)
     GameBalance() { wantsUpdate = false; }
 
     static GameBalance* Instance() { return instance_.get(); }
 
-    // Process-wide.
-    static inline int currentCoins = 0;
-    static inline std::vector<platform::Ref<CurrencyHolder>> holders;
+    // Process-wide, read-only here: the balance and the live counters.
+    static inline const int& currentCoins = coins_;
+    static inline const std::vector<platform::Ref<CurrencyHolder>>& holders = holders_;
 
     // Scene-set tuning.
     int startingCoins = 500;
@@ -35,6 +39,8 @@ public:
     bool SpendCoins(int amount);
     void SaveCurrentCoins();
     void UpdateHolders();
+    // A counter that shows the balance from now on, until it is destroyed.
+    static void AddHolder(CurrencyHolder* holder);
 
     static void ResetState();
 
