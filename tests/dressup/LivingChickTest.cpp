@@ -167,7 +167,7 @@ TEST_F(LivingChickTest, ATapHopsWithAPeepWhenTheSoundIsOn) {
         SCOPED_TRACE(soundOn);
         World::Reset();
         AudioDevice::ClearPlays();
-        SoundManager::soundOn = soundOn;
+        SoundManager::SetSoundOn(soundOn == 1);
         Make();
         Frames(30);
         living->OnMouseDown();

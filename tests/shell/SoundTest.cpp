@@ -78,7 +78,7 @@ TEST_F(SoundTest, AFreshInstallPlaysEverythingUnmutedAndKeepsTheScreenAwake) {
 
 TEST_F(SoundTest, MusicOffSilencesEveryEffectButTheGenericClick) {
     SoundManager* sound = MakeSoundManager();
-    SoundManager::musicOn = 0;
+    SoundManager::SetMusicOn(false);
     EXPECT_EQ(PlayEverything(*sound), std::vector<std::string>{"buttonClick"});
     sound->Play_IdleMusic();
     EXPECT_EQ(AudioDevice::PlayCount("idleSound"), 0);

@@ -41,10 +41,10 @@ void SoundManager::Start() {
 
 void SoundManager::ApplyStoredSwitches() {
     LoadSwitches();
-    if (soundOn == 0) MuteAllSounds();
+    if (soundOn_ == 0) MuteAllSounds();
     // The music is set to play when it is loaded; with music switched off
     // it must not start (switching music on plays it).
-    if (musicOn == 0 && idleSound) {
+    if (musicOn_ == 0 && idleSound) {
         idleSound->playOnAwake = false;
         idleSound->Stop();
     }
@@ -53,13 +53,23 @@ void SoundManager::ApplyStoredSwitches() {
 void SoundManager::LoadSwitches() {
     // Both are written together; without "SoundOn" neither is trusted.
     if (!PlayerPrefs::HasKey("SoundOn")) return;
-    musicOn = PlayerPrefs::GetInt("MusicOn");
-    soundOn = PlayerPrefs::GetInt("SoundOn");
+    musicOn_ = PlayerPrefs::GetInt("MusicOn");
+    soundOn_ = PlayerPrefs::GetInt("SoundOn");
+}
+
+void SoundManager::SetMusicOn(bool on) {
+    musicOn_ = on ? 1 : 0;
+    SaveSwitches();
+}
+
+void SoundManager::SetSoundOn(bool on) {
+    soundOn_ = on ? 1 : 0;
+    SaveSwitches();
 }
 
 void SoundManager::SaveSwitches() {
-    PlayerPrefs::SetInt("SoundOn", soundOn);
-    PlayerPrefs::SetInt("MusicOn", musicOn);
+    PlayerPrefs::SetInt("SoundOn", soundOn_);
+    PlayerPrefs::SetInt("MusicOn", musicOn_);
     PlayerPrefs::Save();
 }
 
@@ -74,19 +84,19 @@ void SoundManager::UnmuteAllSounds() { SetMuteOfChildren(false); }
 
 void SoundManager::PlayEffect(AudioSource* source) {
     // The music switch silences the effects too; only the generic click ignores it.
-    if (source && source->clip && musicOn == 1) source->Play();
+    if (source && source->clip && musicOn_ == 1) source->Play();
 }
 
 void SoundManager::Play_ButtonClick() {
-    if (buttonClick && soundOn == 1) buttonClick->Play();
+    if (buttonClick && soundOn_ == 1) buttonClick->Play();
 }
 
 void SoundManager::Play_IdleMusic() {
-    if (idleSound && musicOn == 1) idleSound->Play();
+    if (idleSound && musicOn_ == 1) idleSound->Play();
 }
 
 void SoundManager::Stop_IdleMusic() {
-    if (idleSound && musicOn == 1) idleSound->Stop();
+    if (idleSound && musicOn_ == 1) idleSound->Stop();
 }
 
 void SoundManager::Play_DressUpButtonClick() { PlayEffect(dressUpButtonClick); }
@@ -110,6 +120,6 @@ void SoundManager::Play_FailSound() { PlayEffect(failSound); }
 
 void SoundManager::ResetState() {
     instance_ = nullptr;
-    musicOn = 1;
-    soundOn = 1;
+    musicOn_ = 1;
+    soundOn_ = 1;
 }

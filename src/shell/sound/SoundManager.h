@@ -10,6 +10,10 @@ class AudioSource;
 }
 
 class SoundManager : public platform::Component {
+    // The two switches (1 on, 0 off); changed only by the methods below.
+    static inline int musicOn_ = 1;
+    static inline int soundOn_ = 1;
+
 public:
     CS_COMPONENT(SoundManager)
     SoundManager() { wantsUpdate = false; }
@@ -17,8 +21,12 @@ public:
     // The live manager, found among the loaded objects when not cached; may be null.
     static SoundManager* Instance();
 
-    static inline int musicOn = 1;
-    static inline int soundOn = 1;
+    // Read-only here: whether music and sound effects may play (1) or not (0).
+    static inline const int& musicOn = musicOn_;
+    static inline const int& soundOn = soundOn_;
+    // A switch turned and both saved at once.
+    static void SetMusicOn(bool on);
+    static void SetSoundOn(bool on);
 
     platform::Ref<platform::AudioSource> buttonClick, idleSound, kissSound, dressUpButtonClick, makeUpButtonClick;
     std::vector<platform::Ref<platform::AudioSource>> phrases;

@@ -30,16 +30,15 @@ void SoundSettings::InitialiseSoundSettings() {
 void SoundSettings::SoundOnOff() {
     SoundManager* sound = SoundManager::Instance();
     if (SoundManager::soundOn == 1) {
-        SoundManager::soundOn = 0;
+        SoundManager::SetSoundOn(false);
         SoundMark()->SetEnabled(false);
         if (sound) sound->MuteAllSounds();
     } else {
         if (sound) sound->UnmuteAllSounds();
-        SoundManager::soundOn = 1;
+        SoundManager::SetSoundOn(true);
         if (sound) sound->Play_ButtonClick();
         SoundMark()->SetEnabled(true);
     }
-    SoundManager::SaveSwitches();
     ClientIdeSystem::Control(ClientIde::Native, "108");
     ClientIdeSystem::Control(ClientIde::Interstitial, "", true);
 }
@@ -48,12 +47,11 @@ void SoundSettings::MusicOnOff() {
     SoundManager* sound = SoundManager::Instance();
     if (SoundManager::musicOn == 1) {
         if (sound) sound->Stop_IdleMusic();  // while the switch still allows it
-        SoundManager::musicOn = 0;
+        SoundManager::SetMusicOn(false);
         MusicOffMark()->SetEnabled(true);
     } else {
-        SoundManager::musicOn = 1;
+        SoundManager::SetMusicOn(true);
         if (sound) sound->Play_IdleMusic();
         MusicOffMark()->SetEnabled(false);
     }
-    SoundManager::SaveSwitches();
 }
