@@ -184,7 +184,9 @@ void GlobalRanking::AddPointsToPlayer(int points) {
 }
 
 void GlobalRanking::AddPointsToAllAfterTime(int multiplier, float time) {
-    Timer::Schedule(this, time, [this, multiplier] { AddPointsToAll(multiplier); });
+    Timer::Schedule(this, time, [self = Ref<GlobalRanking>(this), multiplier] {
+        if (GlobalRanking* ranking = self.get()) ranking->AddPointsToAll(multiplier);
+    });
 }
 
 std::string GlobalRanking::Format(const std::vector<NameAndScore>& list) {

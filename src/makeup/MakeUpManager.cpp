@@ -415,7 +415,9 @@ void MakeUpManager::BuildList(MakeUpCategory category) {
         Ref<GameObject> ref(choice);
         const int index = static_cast<int>(i);
         SceneObjects::ComponentOf<Button>(choice)->onClick.AddListener(
-            [this, category, index, ref] { OnChoiceTapped(category, index, ref); });
+            [self = Ref<MakeUpManager>(this), category, index, ref] {
+                if (MakeUpManager* m = self.get()) m->OnChoiceTapped(category, index, ref);
+            });
     }
 }
 
@@ -430,19 +432,25 @@ void MakeUpManager::AddRemover(MakeUpCategory category) {
     GameObject* remover = AddChoice(makeUpRemover, true);
     Ref<GameObject> ref(remover);
     SceneObjects::ComponentOf<Button>(remover)->onClick.AddListener(
-        [this, category, ref] { OnRemoverTapped(category, ref); });
+        [self = Ref<MakeUpManager>(this), category, ref] {
+            if (MakeUpManager* m = self.get()) m->OnRemoverTapped(category, ref);
+        });
     if (category == C::EyeShadows || category == C::EyeLiners) {
         auto* tool = SceneObjects::ComponentOf<ItemDrag>(SceneObjects::Under(remover, "Icon"));
-        tool->onEndDrag.AddListener([this] { OpenEyes(); });
+        tool->onEndDrag.AddListener([self = Ref<MakeUpManager>(this)] {
+            if (MakeUpManager* m = self.get()) m->OpenEyes();
+        });
     }
 }
 
 void MakeUpManager::AddLipGloss() {
     GameObject* gloss = AddChoice(lipGlossChoiceTemplate, false);
-    SceneObjects::ComponentOf<Button>(gloss)->onClick.AddListener([this] {
-        GameObject* choice = SelectionChild(1);
-        ReadyTool(choice);
-        SetLipGloss(SceneObjects::Under(choice, "Icon/raySource"));
+    SceneObjects::ComponentOf<Button>(gloss)->onClick.AddListener([self = Ref<MakeUpManager>(this)] {
+        MakeUpManager* m = self.get();
+        if (!m) return;
+        GameObject* choice = m->SelectionChild(1);
+        m->ReadyTool(choice);
+        m->SetLipGloss(SceneObjects::Under(choice, "Icon/raySource"));
     });
 }
 

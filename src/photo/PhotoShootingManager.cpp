@@ -212,8 +212,9 @@ void PhotoShootingManager::AllPicturesTaken() {
     GameObject* holder = Need(picturesHolder, "picturesHolder");
     for (int i = 0; i < holder->transform()->childCount(); ++i)
         SceneObjects::ComponentOf<Button>(ChildOf(holder, i))->SetEnabled(true);
-    Timer::Schedule(this, 1.0f, [this] {
-        if (GameObject* chick = chickHolder.get()) chick->SetActive(false);
+    Timer::Schedule(this, 1.0f, [self = Ref<PhotoShootingManager>(this)] {
+        PhotoShootingManager* m = self.get();
+        if (GameObject* chick = m ? m->chickHolder.get() : nullptr) chick->SetActive(false);
     });
     Debug::Log("Pustio sam showpicturesselection animaciju");
 }
@@ -234,7 +235,9 @@ void PhotoShootingManager::SelectPhoto(int photoIndex) {
         other->SetEnabled(true);
         other->Play("PictureFlyAway" + std::to_string(a));
     }
-    Timer::Schedule(this, 0.8f, [this] { EditingStarts(); });
+    Timer::Schedule(this, 0.8f, [self = Ref<PhotoShootingManager>(this)] {
+        if (PhotoShootingManager* m = self.get()) m->EditingStarts();
+    });
     SceneObjects::UnderCanvas(kRestartButton)->SetActive(false);
     StartCoroutine(PreparePreviewsC(chosenPhoto));
 }
