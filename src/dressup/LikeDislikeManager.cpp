@@ -25,11 +25,6 @@ void LikeDislikeManager::Reflect(Fields& f) {
 
 namespace {
 
-GameBalance& Balance() {
-    GameBalance* balance = GameBalance::Instance();
-    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-    return *balance;
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void LikeDislikeManager::Start() {
 
 void LikeDislikeManager::ShowPrice() {
     if (!priceText) throw SceneError("There is no 'priceText' label on the scene!");
-    priceText->SetText(std::to_string(Balance().hireStylistPrice));
+    priceText->SetText(std::to_string(GameBalance::Required().hireStylistPrice));
 }
 
 void LikeDislikeManager::LoadOutfit() {
@@ -59,7 +54,7 @@ void LikeDislikeManager::LoadHair() {
 void LikeDislikeManager::Liked() {
     // The stylist is never free: without the price nothing is adopted, and
     // the player is offered coins for a video, as anywhere coins run short.
-    GameBalance& balance = Balance();
+    GameBalance& balance = GameBalance::Required();
     if (!balance.SpendCoins(balance.hireStylistPrice)) {
         UnlockFlow::OfferCoinsForVideo(*MenuManager::OfScene());
         return;

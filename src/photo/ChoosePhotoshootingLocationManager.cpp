@@ -51,9 +51,7 @@ void ChoosePhotoshootingLocationManager::Show(int position, const std::string& l
 
 void ChoosePhotoshootingLocationManager::ChooseLocation() {
     if (chosen_) return;  // one choice, paid once
-    GameBalance* balance = GameBalance::Instance();
-    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-    if (balance->SpendCoins(prices.at(static_cast<size_t>(Shown())))) {
+    if (GameBalance::Required().SpendCoins(prices.at(static_cast<size_t>(Shown())))) {
         chosen_ = true;
         GlobalVariables::shootingLocation = imageToChange->sprite;
         SceneObjects::ComponentOf<MenuManager>(SceneObjects::Canvas())

@@ -16,12 +16,6 @@ namespace {
 constexpr double kHoursBetweenGifts = 24;
 constexpr float kAfterPromptSeconds = 0.3f;
 
-GameBalance* Balance() {
-    GameBalance* balance = GameBalance::Instance();
-    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-    return balance;
-}
-
 MenuManager* MenuOf(GameObject* canvas) { return SceneObjects::ComponentOf<MenuManager>(canvas); }
 }  // namespace
 
@@ -114,7 +108,7 @@ void DailyCoinsReward::DailyReward() {
     menu->ShowPopUpMessage("奖励", WonText(coins));
     menu->ClosePopUpMenu(SceneObjects::Under(canvas.get(), kPopUp));
     StoreClaimedNow();
-    Balance()->AddCoins(coins);
+    GameBalance::Required().AddCoins(coins);
     PlayerPrefs::Save();
 }
 
@@ -127,7 +121,7 @@ void DailyCoinsReward::FirstStartReward() {
         PlayerPrefs::Batch gift;
         StoreClaimedNow();
         PlayerPrefs::Save();
-        Balance()->AddCoins(firstStartReward);
+        GameBalance::Required().AddCoins(firstStartReward);
     }
     menu->ClosePopUpMenu(SceneObjects::Under(canvas.get(), kPopUp));
 }

@@ -36,25 +36,6 @@ Button* ButtonAt(GameObject* root, const std::string& path) {
     return SceneObjects::ComponentOf<Button>(SceneObjects::Under(root, path));
 }
 
-// A rewarded video for `coins` coins: credited only when watched to the end;
-// either way the host shows the player a toast.
-void OfferVideoForCoins(int coins) {
-    ClientIdeSystem::Control(ClientIde::Video, "buy", std::function<void(bool)>([coins](bool watched) {
-        if (watched) {
-            if (GameBalance* balance = GameBalance::Instance()) balance->AddCoins(coins);
-            ClientIdeSystem::Control(ClientIde::Toast, UnlockFlow::kRewardToast);
-        } else {
-            ClientIdeSystem::Control(ClientIde::Toast, UnlockFlow::kFailToast);
-        }
-    }));
-}
-
-int VideoRewardCoins() {
-    GameBalance* balance = GameBalance::Instance();
-    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-    return balance->videoRewardCoins;
-}
-
 }  // namespace
 
 MenuManager* MenuManager::OfScene() {
@@ -230,7 +211,9 @@ Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(std::string s
 
 void MenuManager::PlayTransitionStayOnScene() {
     ShowTransition();
-    Timer::Schedule(this, 0.8f, [this] { ShowReverseTransition(); });
+    Timer::Schedule(this, 0.8f, [self = Ref<MenuManager>(this)] {
+        if (MenuManager* m = self.get()) m->ShowReverseTransition();
+    });
 }
 
 void MenuManager::LoadScene(const std::string& levelName) {
@@ -264,23 +247,19 @@ void MenuManager::DisableObject(GameObject* object) {
 void MenuManager::ShowVideoNotReadyPopUp() { ShowPopUpMessage("视频未就绪.", "视频未准备好,请稍后再试."); }
 
 void MenuManager::WatchVideoForCoins() {
-    const int coins = VideoRewardCoins();
+    const int coins = GameBalance::Required().videoRewardCoins;
     ShowPopUpDialog("观看广告?", "观看广告获得 " + std::to_string(coins) + "金币?",
-                    [coins] { OfferVideoForCoins(coins); }, [] {});
+                    [coins] { UnlockFlow::WatchVideoForCoins(coins); }, [] {});
 }
 
 void MenuManager::HireStylist() {
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_ButtonClick();
-    GameBalance* balance = GameBalance::Instance();
-    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-    if (GameBalance::currentCoins >= balance->hireStylistPrice) {
+    if (GameBalance::currentCoins >= GameBalance::Required().hireStylistPrice) {
         // The like/dislike choice takes the price, not the hiring.
         LoadSceneWithComingTransition("HireStylist");
         return;
     }
-    const int coins = balance->videoRewardCoins;
-    ShowPopUpDialogNoCoins(UnlockFlow::kNoCoinsTitle, UnlockFlow::kNoCoinsText,
-                           [coins] { OfferVideoForCoins(coins); }, [] {});
+    UnlockFlow::OfferCoinsForVideo(*this);
 }
 
 void MenuManager::Play_ButtonClick() {

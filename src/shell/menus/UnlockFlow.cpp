@@ -12,12 +12,6 @@ using namespace platform;
 
 namespace {
 
-GameBalance& Balance() {
-    GameBalance* balance = GameBalance::Instance();
-    if (!balance) throw SceneError("There is no 'GameBalance' service in the game!");
-    return *balance;
-}
-
 void Run(const UnlockFlow::Action& action) {
     if (action) action();
 }
@@ -28,7 +22,7 @@ bool UnlockFlow::PayFor(int price, const Action& unlock) {
     // One commit for the coins and what they bought: a process ended between
     // two saves would keep the coins spent and the item locked.
     PlayerPrefs::Batch purchase;
-    if (!Balance().SpendCoins(price)) return false;
+    if (!GameBalance::Required().SpendCoins(price)) return false;
     Run(unlock);
     return true;
 }
@@ -77,16 +71,19 @@ void UnlockFlow::WatchVideo(std::function<void(bool)> onResult) {
     }));
 }
 
+void UnlockFlow::WatchVideoForCoins(int coins) {
+    WatchVideo([coins](bool watched) {
+        if (!watched) return;
+        if (GameBalance* balance = GameBalance::Instance()) balance->AddCoins(coins);
+    });
+}
+
 void UnlockFlow::OfferCoinsForVideo(MenuManager& menu) { OfferCoinsForVideo(Dialogs::Of(menu)); }
 
 void UnlockFlow::OfferCoinsForVideo(const Dialogs& dialogs) {
     // The text names 200 coins; the reward is whatever the balance is tuned to.
     dialogs.dialogNoCoins(kNoCoinsTitle, kNoCoinsText,
-                          [] {
-                              WatchVideo([](bool watched) {
-                                  if (watched) Balance().AddCoins(Balance().videoRewardCoins);
-                              });
-                          },
+                          [] { WatchVideoForCoins(GameBalance::Required().videoRewardCoins); },
                           [] {});
 }
 

@@ -67,6 +67,8 @@ public:
     // Sends the host a rewarded-video request; on the result sends the
     // success or failure toast after running `onResult`.
     static void WatchVideo(std::function<void(bool)> onResult);
+    // A rewarded video for `coins` coins, credited only when watched to the end.
+    static void WatchVideoForCoins(int coins);
     // The too-few-coins offer: a video for `videoRewardCoins`.
     static void OfferCoinsForVideo(MenuManager& menu);
     static void OfferCoinsForVideo(const Dialogs& dialogs);

@@ -5,12 +5,18 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/Math.h"
 #include "platform/data/PlayerPrefs.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/state/CurrencyHolder.h"
 
 using namespace platform;
+
+GameBalance& GameBalance::Required() {
+    if (!instance_) throw SceneError("There is no 'GameBalance' service in the game!");
+    return *instance_.get();
+}
 
 void GameBalance::Reflect(Fields& f) {
     f.Field("startingCoins", startingCoins);

@@ -18,6 +18,9 @@ public:
     GameBalance() { wantsUpdate = false; }
 
     static GameBalance* Instance() { return instance_.get(); }
+    // The service where the game cannot do without it: a scene error when
+    // the game has none.
+    static GameBalance& Required();
 
     // Process-wide, read-only here: the balance and the live counters.
     static inline const int& currentCoins = coins_;
