@@ -26,7 +26,7 @@ constexpr const char* kScrollHolder = "DressUp/ScrollHolder";
 Outfit& CurrentOutfit() {
     // The salon writes into the shared record; a scene started without the
     // loader's state gets a fresh one.
-    if (!GlobalVariables::currentOutfit) GlobalVariables::currentOutfit = std::make_shared<Outfit>();
+    if (!GlobalVariables::currentOutfit) GlobalVariables::SetCurrentOutfit(std::make_shared<Outfit>());
     return *GlobalVariables::currentOutfit;
 }
 
@@ -179,10 +179,10 @@ DressUpItemRef DressUpManager::WearDefault(const Category& category, GameObject*
 }
 
 void DressUpManager::Count(bool& flag, std::initializer_list<bool*> cleared) {
-    if (!flag) ++GlobalVariables::itemsUsed;
+    if (!flag) GlobalVariables::CountItem(1);
     flag = true;
     for (bool* other : cleared) {
-        if (*other) --GlobalVariables::itemsUsed;
+        if (*other) GlobalVariables::CountItem(-1);
         *other = false;
     }
 }
@@ -279,7 +279,7 @@ void DressUpManager::ChangeAccessory(const DressUpItemRef& accessory) {
     bool& counted = bAccessory[static_cast<size_t>(slot)];
     if (outfit.Wears(*accessory)) {
         outfit.AccessoryIn(accessory->slot).reset();
-        if (counted) --GlobalVariables::itemsUsed;
+        if (counted) GlobalVariables::CountItem(-1);
         counted = false;
     } else {
         outfit.AccessoryIn(accessory->slot) = accessory;

@@ -69,8 +69,8 @@ void HairSalonManager::DeselectChoices() { ChoiceList::Deselect(Need(selectionSc
 void HairSalonManager::PutOnHair(GameObject* holder, const DressUpItemRef& hair) {
     ChickDressing::HideChildren(holder);
     holder->SetActive(true);
-    if (!GlobalVariables::chosenHair) ++GlobalVariables::itemsUsed;
-    GlobalVariables::chosenHair = hair;
+    if (!GlobalVariables::chosenHair) GlobalVariables::CountItem(1);
+    GlobalVariables::SetChosenHair(hair);
     ChickDressing::Wear(holder, *hair);
 }
 

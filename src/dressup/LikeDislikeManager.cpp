@@ -59,7 +59,7 @@ void LikeDislikeManager::Liked() {
         UnlockFlow::OfferCoinsForVideo(*MenuManager::OfScene());
         return;
     }
-    GlobalVariables::currentOutfit = GlobalVariables::stylistOutfit;
-    GlobalVariables::itemsUsed = 50;
+    GlobalVariables::SetCurrentOutfit(GlobalVariables::stylistOutfit);
+    GlobalVariables::SetItemsUsed(50);
     SceneManager::LoadScene(StylistManager::scenecameFrom == "HairSalon" ? "HairSalon" : "MakeUpSalon");
 }

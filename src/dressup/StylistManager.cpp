@@ -102,7 +102,7 @@ void StylistManager::GenerateOutfit() {
         const int slot = static_cast<int>(accessory->slot);
         if (slot >= 0 && slot < kAccessorySlots) outfit->AccessoryIn(accessory->slot) = accessory;
     }
-    GlobalVariables::stylistOutfit = std::move(outfit);
+    GlobalVariables::SetStylistOutfit(std::move(outfit));
 }
 
 void StylistManager::LoadDressUpChoices() {

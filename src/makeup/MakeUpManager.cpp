@@ -601,7 +601,7 @@ void MakeUpManager::PlayClick() {
 void MakeUpManager::Count(bool& flag) {
     if (flag) return;
     flag = true;
-    ++GlobalVariables::itemsUsed;
+    GlobalVariables::CountItem(1);
 }
 
 void MakeUpManager::ShowHint(const char* hint) { SceneObjects::Under(canvas.get(), hint)->SetActive(true); }
@@ -841,9 +841,8 @@ void MakeUpManager::UpdateMesh() {
 
 void MakeUpManager::NextClicked() {
     auto* bodyRenderer = Body().gameObject()->GetComponent<SkinnedMeshRenderer>();
-    GlobalVariables::makeUpSkinTex = MainTextureOf(bodyRenderer);
-    GlobalVariables::eyebrowTex = MainTextureOf(Brows().gameObject()->GetComponent<SkinnedMeshRenderer>());
-    GlobalVariables::eyesTexture =
-        eyesObject ? MainTextureOf(eyesObject->GetComponent<SkinnedMeshRenderer>()) : nullptr;
-    GlobalVariables::eyeLashMaterial = bodyRenderer ? bodyRenderer->MaterialAt(1) : nullptr;
+    GlobalVariables::SetMakeUpSkinTex(MainTextureOf(bodyRenderer));
+    GlobalVariables::SetEyebrowTex(MainTextureOf(Brows().gameObject()->GetComponent<SkinnedMeshRenderer>()));
+    GlobalVariables::SetEyesTexture(eyesObject ? MainTextureOf(eyesObject->GetComponent<SkinnedMeshRenderer>()) : nullptr);
+    GlobalVariables::SetEyeLashMaterial(bodyRenderer ? bodyRenderer->MaterialAt(1) : nullptr);
 }

@@ -53,7 +53,7 @@ void ChoosePhotoshootingLocationManager::ChooseLocation() {
     if (chosen_) return;  // one choice, paid once
     if (GameBalance::Required().SpendCoins(prices.at(static_cast<size_t>(Shown())))) {
         chosen_ = true;
-        GlobalVariables::shootingLocation = imageToChange->sprite;
+        GlobalVariables::SetShootingLocation(imageToChange->sprite);
         SceneObjects::ComponentOf<MenuManager>(SceneObjects::Canvas())
             ->LoadSceneWithComingTransition("PhotoShootingScene");
         return;

@@ -510,7 +510,7 @@ Routine PhotoShootingManager::saveEditedPhoto() {
     cam.Render();
     auto picture = CameraCapture::NewPicture(rect2);
     picture->name = "EditedPhoto";
-    GlobalVariables::girlTex = picture;
+    GlobalVariables::SetGirlTex(picture);
     co_await WaitForEndOfFrame{};
     CameraCapture::ReadAndRelease(cam, *target, *picture, rect2);
     // The finished look is also kept in the player's gallery.

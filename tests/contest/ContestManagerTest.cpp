@@ -105,7 +105,7 @@ TEST_F(ContestManagerTest, TheItemsUsedDecideThePlaceTheCountersThePrizeTheLabel
         TearDown();
         SetUp();
         StartRanking("A:500|B:400|Me:0|");
-        GlobalVariables::itemsUsed = c.itemsUsed;
+        GlobalVariables::SetItemsUsed(c.itemsUsed);
         ContestManager* contest = BuildContest();
         Frames(1);
         contest->votes1 = 600;  // drawn at the start; fixed here before the first wait ends
@@ -152,7 +152,7 @@ TEST_F(ContestManagerTest, TheItemsUsedDecideThePlaceTheCountersThePrizeTheLabel
 TEST_F(ContestManagerTest, TheMessagesOkOpensTheLeaderboardBuiltBeforeTheVoteAndThePlayerClimbs) {
     SoundManager* sound = MakeSoundManager();
     StartRanking("A:500|B:400|Me:0|");
-    GlobalVariables::itemsUsed = 5;
+    GlobalVariables::SetItemsUsed(5);
     ContestManager* contest = BuildContest();
     // As in the scene: the leaderboard is shown for its first frame (its rows
     // are built from the ranking before the vote), then hidden.
@@ -182,7 +182,7 @@ TEST_F(ContestManagerTest, TwoDifferentContestantsAreDrawnAndThePlayersPhotoIsIn
         TearDown();
         SetUp();
         Random::InitState(static_cast<uint64_t>(seed));
-        GlobalVariables::girlTex = std::make_shared<Texture2D>(9, 16);
+        GlobalVariables::SetGirlTex(std::make_shared<Texture2D>(9, 16));
         ContestManager* contest = BuildContest(6);
         Frames(1);
         Texture* left = contest->pic1->texture.get();

@@ -164,7 +164,7 @@ TEST_F(ChickDressingTest, WhatIsNotSetLeavesTheLoadedChick) {
 
     // Set, they are worn: hair 3, and the painted body over the loaded one.
     auto painted = std::make_shared<Texture2D>(4, 4);
-    GlobalVariables::makeUpSkinTex = painted;
+    GlobalVariables::SetMakeUpSkinTex(painted);
     ChickDressing::PlaceHair(Holder("Hair"), Piece(3));
     ChickDressing::ApplyMakeUp(Mesh("chick_body01"), Mesh("chick_eyebrows"), Mesh("chickEYEs01"));
     EXPECT_EQ(Shown("Hair"), std::vector<int>{3});
@@ -228,10 +228,10 @@ TEST_F(ChickDressingTest, TheDressUpSalonStartsFromTheSharedState) {
     outfit->skirt = Piece(2);
     outfit->shirt = Piece(5);
     outfit->shoes = Piece(1);
-    GlobalVariables::currentOutfit = outfit;
-    GlobalVariables::chosenHair = Piece(3);
+    GlobalVariables::SetCurrentOutfit(outfit);
+    GlobalVariables::SetChosenHair(Piece(3));
     auto painted = std::make_shared<Texture2D>(4, 4);
-    GlobalVariables::makeUpSkinTex = painted;
+    GlobalVariables::SetMakeUpSkinTex(painted);
     const auto brows = MainTexture("chick_eyebrows");
     auto* salon = GameObject::Create("DressUpManager")->AddComponent<DressUpManager>();
     salon->dressesHolder = Holder("Dresses");

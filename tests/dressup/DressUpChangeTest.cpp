@@ -34,7 +34,7 @@ protected:
         WorldTest::SetUp();
         GlobalVariables::ResetState();
         DressUpManager::ResetState();
-        GlobalVariables::currentOutfit = std::make_shared<Outfit>(OutfitType::Dress);
+        GlobalVariables::SetCurrentOutfit(std::make_shared<Outfit>(OutfitType::Dress));
         salon = GameObject::Create("DressUpManager")->AddComponent<DressUpManager>();
         salon->dressesHolder = Holder("Dresses");
         salon->pantsHolder = Holder("Pants");
@@ -300,8 +300,8 @@ TEST_F(DressUpChangeTest, TheSurpriseLookUsesOnlyUnlockedPiecesCountedAsTaps) {
 TEST_F(DressUpChangeTest, TheSameSeedGivesTheSameSurprise) {
     GiveTheSurpriseItsCatalogues({});
     auto look = [&](uint64_t seed) {
-        GlobalVariables::currentOutfit = std::make_shared<Outfit>(OutfitType::Dress);
-        GlobalVariables::chosenHair.reset();
+        GlobalVariables::SetCurrentOutfit(std::make_shared<Outfit>(OutfitType::Dress));
+        GlobalVariables::SetChosenHair(nullptr);
         Random::InitState(seed);
         salon->SurpriseLook();
         const Outfit& o = *GlobalVariables::currentOutfit;

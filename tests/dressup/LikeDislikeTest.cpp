@@ -48,11 +48,11 @@ protected:
         balance->startingCoins = coins;
         balance->hireStylistPrice = 200;
         Frames(1);
-        GlobalVariables::currentOutfit = own;
+        GlobalVariables::SetCurrentOutfit(own);
         auto proposal = std::make_shared<Outfit>(OutfitType::Dress);
         proposal->dress = lockedDress;
-        GlobalVariables::stylistOutfit = proposal;
-        GlobalVariables::itemsUsed = 7;
+        GlobalVariables::SetStylistOutfit(proposal);
+        GlobalVariables::SetItemsUsed(7);
         return GameObject::Create("LikeDislikeManager")->AddComponent<LikeDislikeManager>();
     }
 

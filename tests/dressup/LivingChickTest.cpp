@@ -115,10 +115,10 @@ TEST_F(LivingChickTest, WearsTheCurrentLookFromTheSharedState) {
         outfit->skirt = Piece(1);
         outfit->shirt = Piece(5);
         outfit->shoes = Piece(2);
-        GlobalVariables::currentOutfit = outfit;
-        GlobalVariables::chosenHair = c.hair >= 0 ? Piece(c.hair) : nullptr;
+        GlobalVariables::SetCurrentOutfit(outfit);
+        GlobalVariables::SetChosenHair(c.hair >= 0 ? Piece(c.hair) : nullptr);
         auto face = std::make_shared<Texture2D>(8, 8);
-        GlobalVariables::makeUpSkinTex = face;
+        GlobalVariables::SetMakeUpSkinTex(face);
         Make();
         EXPECT_EQ(Shown("Dresses"), c.dresses);
         EXPECT_EQ(Shown("Pants"), c.pants);

@@ -106,11 +106,11 @@ TEST_F(WardrobeLoadingTest, TheSharedStatesPiecesLoadWithTheNextScene) {
     auto shoes = AssetLoaders::Load<Category>("catalogues/shoesCategoryData.json");
     auto hair = AssetLoaders::Load<Category>("catalogues/hairCategoryData.json");
     ASSERT_TRUE(dresses && shoes && hair);
-    GlobalVariables::currentOutfit = std::make_shared<Outfit>(OutfitType::Dress);
+    GlobalVariables::SetCurrentOutfit(std::make_shared<Outfit>(OutfitType::Dress));
     GlobalVariables::currentOutfit->dress = dresses->items[4];
-    GlobalVariables::stylistOutfit = std::make_shared<Outfit>(OutfitType::Dress);
+    GlobalVariables::SetStylistOutfit(std::make_shared<Outfit>(OutfitType::Dress));
     GlobalVariables::stylistOutfit->shoes = shoes->items[2];
-    GlobalVariables::chosenHair = hair->items[6];
+    GlobalVariables::SetChosenHair(hair->items[6]);
     WornMaterials::Install();
     SceneManager::AddToBuild("Next", [](Scene&) {});
     pictures.clear();

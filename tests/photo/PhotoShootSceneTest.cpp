@@ -274,7 +274,7 @@ TEST_F(PhotoShootSceneTest, AFinalCaptureThatFailsKeepsTheEarlierPictureAndStill
     ASSERT_EQ(placed->childCount(), 1);
     Object::DestroyImmediate(placed->GetChild(0)->Find("Delete")->gameObject());
     auto earlier = std::make_shared<Texture2D>(2, 2);
-    GlobalVariables::girlTex = earlier;
+    GlobalVariables::SetGirlTex(earlier);
     host->TakeCommands();
     Press("Canvas/AnimationHolder/BottomUI/NextButton");
     Frames(4);

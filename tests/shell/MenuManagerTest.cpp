@@ -296,7 +296,7 @@ TEST_F(MenuManagerTest, HomeStartResetsTheRatePromptCounterAboveFive) {
 TEST_F(MenuManagerTest, OnlyTheHomeSceneResetsItemsUsedAndHidesTheRateButtonAfterNoThanks) {
     AddScenes({"A", "HomeScene"});
     PlayerPrefs::SetInt("appStartedNumber", 9);
-    GlobalVariables::itemsUsed = 7;
+    GlobalVariables::SetItemsUsed(7);
     Enter("A");
     EXPECT_EQ(GlobalVariables::itemsUsed, 7);
     EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), 9);
@@ -453,14 +453,14 @@ TEST_F(MenuManagerTest, HiringTheStylistNeedsThePriceButTakesNothing) {
 TEST_F(MenuManagerTest, DeleteCurrentOutfitGoesBackToTheDefaultRecordItself) {
     auto defaults = std::make_shared<Outfit>(OutfitType::PantsAndShirt);
     auto dress = std::make_shared<DressUpItem>();
-    GlobalVariables::sdefaultOutfit = defaults;
-    GlobalVariables::outfitType = OutfitType::PantsAndShirt;
+    GlobalVariables::SetSdefaultOutfit(defaults);
+    GlobalVariables::SetOutfitType(OutfitType::PantsAndShirt);
     defaults->type = OutfitType::Dress;
     defaults->dress = dress;  // chosen in the dress-up salon before the reset
-    GlobalVariables::currentOutfit = std::make_shared<Outfit>(OutfitType::SkirtAndShirt);
-    GlobalVariables::stylistOutfit = GlobalVariables::currentOutfit;
-    GlobalVariables::chosenHair = std::make_shared<DressUpItem>();
-    GlobalVariables::itemsUsed = 50;
+    GlobalVariables::SetCurrentOutfit(std::make_shared<Outfit>(OutfitType::SkirtAndShirt));
+    GlobalVariables::SetStylistOutfit(GlobalVariables::currentOutfit);
+    GlobalVariables::SetChosenHair(std::make_shared<DressUpItem>());
+    GlobalVariables::SetItemsUsed(50);
 
     AddScenes({"A"});
     Enter("A");

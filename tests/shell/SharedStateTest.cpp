@@ -50,7 +50,7 @@ TEST_F(SharedStateTest, TheStateSurvivesSceneChangesAndEveryCopyReappliesItsDefa
     SceneManager::AddToBuild("Home", [](Scene&) {});
     SceneManager::LoadSceneNow("Loader");
     GlobalVariables* first = GlobalVariables::Instance();
-    GlobalVariables::itemsUsed = 4;
+    GlobalVariables::SetItemsUsed(4);
     SceneManager::LoadSceneNow("Home");
     EXPECT_EQ(GlobalVariables::Instance(), first);
     EXPECT_EQ(GlobalVariables::currentOutfit->dress->indexOfMesh, 1);

@@ -54,7 +54,7 @@ void MenuManager::Start() {
     if (SceneManager::ActiveSceneName() != "HomeScene") return;
 
     // A new look starts on every return home.
-    GlobalVariables::itemsUsed = 0;
+    GlobalVariables::SetItemsUsed(0);
 
     Rate::alreadyRated = PlayerPrefs::GetInt("alreadyRated", 0);
     if (Rate::alreadyRated == 0) {
@@ -286,12 +286,12 @@ void MenuManager::RateNoThanks() {
 void MenuManager::DeleteCurrentOutfit() {
     // The default record itself, not a copy: the dress-up salon writes into
     // whatever record is current.
-    GlobalVariables::currentOutfit = GlobalVariables::sdefaultOutfit;
+    GlobalVariables::SetCurrentOutfit(GlobalVariables::sdefaultOutfit);
     if (GlobalVariables::sdefaultOutfit) GlobalVariables::sdefaultOutfit->type = GlobalVariables::outfitType;
-    GlobalVariables::stylistOutfit.reset();
-    GlobalVariables::chosenHair.reset();
-    GlobalVariables::makeUpSkinTex.reset();
-    GlobalVariables::eyebrowTex.reset();
-    GlobalVariables::eyeLashMaterial.reset();
-    GlobalVariables::eyesTexture.reset();
+    GlobalVariables::SetStylistOutfit(nullptr);
+    GlobalVariables::SetChosenHair(nullptr);
+    GlobalVariables::SetMakeUpSkinTex(nullptr);
+    GlobalVariables::SetEyebrowTex(nullptr);
+    GlobalVariables::SetEyeLashMaterial(nullptr);
+    GlobalVariables::SetEyesTexture(nullptr);
 }

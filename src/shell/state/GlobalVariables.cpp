@@ -21,26 +21,26 @@ void GlobalVariables::Awake() {
     GameObject::DontDestroyOnLoad(gameObject());
     // Every copy re-applies the defaults: the scene that holds the state is
     // loaded once per run, so this is the start of the run's look.
-    currentOutfit = defaultOutfit;
-    sdefaultOutfit = defaultOutfit;
-    chosenHair = defaultHair;
-    outfitType = defaultOutfit ? defaultOutfit->type : OutfitType::Dress;
+    currentOutfit_ = defaultOutfit;
+    sdefaultOutfit_ = defaultOutfit;
+    chosenHair_ = defaultHair;
+    outfitType_ = defaultOutfit ? defaultOutfit->type : OutfitType::Dress;
 }
 
 void GlobalVariables::DisableLog() { Debug::SetEnabled(false); }
 
 void GlobalVariables::ResetState() {
     instance = nullptr;
-    outfitType = OutfitType::Dress;
-    itemsUsed = 0;
-    sdefaultOutfit.reset();
-    currentOutfit.reset();
-    stylistOutfit.reset();
-    chosenHair.reset();
-    shootingLocation.reset();
-    girlTex.reset();
-    makeUpSkinTex.reset();
-    eyebrowTex.reset();
-    eyeLashMaterial.reset();
-    eyesTexture.reset();
+    outfitType_ = OutfitType::Dress;
+    itemsUsed_ = 0;
+    sdefaultOutfit_ = nullptr;
+    currentOutfit_ = nullptr;
+    stylistOutfit_ = nullptr;
+    chosenHair_ = nullptr;
+    shootingLocation_ = nullptr;
+    girlTex_ = nullptr;
+    makeUpSkinTex_ = nullptr;
+    eyebrowTex_ = nullptr;
+    eyeLashMaterial_ = nullptr;
+    eyesTexture_ = nullptr;
 }
