@@ -10,6 +10,7 @@
 #include "makeup/MakeUpPictures.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
+#include "platform/core/FieldCopy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneError.h"
@@ -89,37 +90,8 @@ const MakeUpManager::CategoryInfo& MakeUpManager::Info(MakeUpCategory category) 
 }
 
 MakeUpManager::MakeUpManager(const MakeUpManager& o) : Component(o) {
-    // Scene-set values only; every run-time handle starts empty.
-    canvas = o.canvas;
-    dressesHolder = o.dressesHolder;
-    shirtsHolder = o.shirtsHolder;
-    skinTex = o.skinTex, lipsMask = o.lipsMask, lipsPattern = o.lipsPattern;
-    lipstickPallete = o.lipstickPallete;
-    lipstickChoiceTemplate = o.lipstickChoiceTemplate, lipGlossChoiceTemplate = o.lipGlossChoiceTemplate;
-    lipGlossTex = o.lipGlossTex, eyeShadowsMask = o.eyeShadowsMask;
-    eyeShadowsPallete = o.eyeShadowsPallete;
-    eyeShadowChoiceTemplate = o.eyeShadowChoiceTemplate;
-    eyeShadowPatternMask = o.eyeShadowPatternMask, eyeShadowPattern = o.eyeShadowPattern;
-    blushesMask = o.blushesMask;
-    blushesPallete = o.blushesPallete;
-    blushChoiceTemplate = o.blushChoiceTemplate;
-    eyeLinersMask = o.eyeLinersMask;
-    eyeLinersPallete = o.eyeLinersPallete;
-    eyeLinerChoiceTemplate = o.eyeLinerChoiceTemplate;
-    eyeLashesPallete = o.eyeLashesPallete;
-    eyeLashChoiceTemplate = o.eyeLashChoiceTemplate;
-    facePaintPallete = o.facePaintPallete;
-    facePaintChoiceTemplate = o.facePaintChoiceTemplate;
-    facePaintMask = o.facePaintMask;
-    chickBody = o.chickBody, eyebrows = o.eyebrows;
-    eyeBrowsPallete = o.eyeBrowsPallete;
-    eyebrowChoiceTemplate = o.eyebrowChoiceTemplate;
-    eyeColorPallete = o.eyeColorPallete;
-    eyeColorChoice = o.eyeColorChoice, eyesObject = o.eyesObject, makeUpRemover = o.makeUpRemover;
-    smr = o.smr;
-    collider = o.collider;
-    eyebrowsObject = o.eyebrowsObject;
-    undoButton = o.undoButton;
+    // What the scene sets, as Reflect lists it; every run-time handle starts empty.
+    FieldCopy::Copy(o, *this);
 }
 
 void MakeUpManager::Reflect(Fields& f) {
