@@ -486,9 +486,13 @@ RunFigures Figures(const std::vector<FrameTime>& frames) {
 // the spread of the medians over all runs.
 int RunAll(const std::string& self, int runs, const std::vector<std::string>& only) {
     const bool window = g_window;
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     g_window = false;  // the children open the windows
     if (!StartGame()) return 4;  // for the build list only
     g_window = window;
+    // The headless start chose the dummy video driver for this process; the
+    // children inherit the environment and would open their windows on it.
+    if (window && !driverChosen) unsetenv("SDL_VIDEODRIVER");
     std::printf("| Scene | Busiest moment | Frames | Median | p99 | Max | Over 16.7 ms | Medians of all runs | Drawing (median) | Loads |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     int failed = 0;

@@ -1,36 +1,88 @@
 #include "photo/SepiaFilter.h"
 
+#include <vector>
+
+#include "photo/WideVectors.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
+// Several pixels at a time, each channel estimated as 0.393 r + 0.769 g +
+// 0.189 b straight on the bytes (no division by 255 and back). The estimate
+// and the exact float arithmetic agree within 2e-4 of a step, so wherever
+// the estimate's fraction is not within 1e-3 of one half both round to the
+// same byte; the few pixels that close (about 1 in 250) take the exact path,
+// Filtered itself. FilterTest holds both widths to the exact path for every
+// colour.
 namespace {
 
-// Filtered per pixel, with the opaque alpha written directly: the exact
-// definition, and the answer wherever the fast estimate below is too close
-// to call.
-platform::Color32 Exact(const SepiaFilter& f, platform::Color32 p, float (*toFloat)(uint8_t), uint8_t (*toByte)(float)) {
-    const platform::Color c = f.SepiaFilter::Filtered({toFloat(p.r), toFloat(p.g), toFloat(p.b), 1.0f});
-    return platform::Color32{toByte(c.r), toByte(c.g), toByte(c.b), 255};
+constexpr float kWeights[3][3] = {{0.393f, 0.769f, 0.189f}, {0.349f, 0.686f, 0.168f}, {0.272f, 0.534f, 0.131f}};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels a step; returns how many were done and marks in `doubtful`
+// (one bit per pixel, eight per step) those left for the exact path.
+__attribute__((target("avx2"))) size_t SepiaEight(platform::Color32* pixels, size_t count, std::vector<size_t>& doubtful) {
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    const __m256 half = _mm256_set1_ps(0.5f), close = _mm256_set1_ps(1e-3f), top = _mm256_set1_ps(255.0f);
+    const __m256 sign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(pixels + i);
+        const __m256i x = _mm256_loadu_si256(at);
+        const __m256 r = _mm256_cvtepi32_ps(_mm256_and_si256(x, low));
+        const __m256 g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(x, 8), low));
+        const __m256 b = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(x, 16), low));
+        __m256i out = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        __m256 unsure = _mm256_setzero_ps();
+        for (int ch = 0; ch < 3; ++ch) {
+            __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(kWeights[ch][0]), r),
+                                                   _mm256_mul_ps(_mm256_set1_ps(kWeights[ch][1]), g)),
+                                     _mm256_mul_ps(_mm256_set1_ps(kWeights[ch][2]), b));
+            y = _mm256_min_ps(y, top);
+            const __m256i whole = _mm256_cvttps_epi32(y);
+            const __m256 fraction = _mm256_sub_ps(y, _mm256_cvtepi32_ps(whole));
+            unsure = _mm256_or_ps(unsure, _mm256_cmp_ps(_mm256_and_ps(_mm256_sub_ps(fraction, half), sign), close, _CMP_LT_OQ));
+            const __m256i up = _mm256_srli_epi32(_mm256_castps_si256(_mm256_cmp_ps(fraction, half, _CMP_GE_OQ)), 31);
+            out = _mm256_or_si256(out, _mm256_slli_epi32(_mm256_add_epi32(whole, up), 8 * ch));
+        }
+        if (int lanes = _mm256_movemask_ps(unsure)) {
+            // Those pixels keep their input for the exact path.
+            alignas(32) platform::Color32 in[8], done[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(in), x);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(done), out);
+            for (int l = 0; l < 8; ++l)
+                if (lanes & (1 << l)) done[l] = in[l], doubtful.push_back(i + static_cast<size_t>(l));
+            out = _mm256_load_si256(reinterpret_cast<const __m256i*>(done));
+        }
+        _mm256_storeu_si256(at, out);
+    }
+    return i;
 }
+#endif
 
 }  // namespace
 
-// Four pixels at a time, each channel estimated as 0.393 r + 0.769 g + 0.189 b
-// straight on the bytes (no division by 255 and back). The estimate and the
-// exact float arithmetic agree within 2e-4 of a step, so wherever the
-// estimate's fraction is not within 1e-3 of one half both round to the same
-// byte; the few pixels that close (about 1 in 250) take the exact path.
-// FilterTest holds it to the exact path for every colour.
 void SepiaFilter::Execute32(platform::Color32* pixels, size_t count) const {
+    auto exact = [this](platform::Color32 p) {
+        const platform::Color c = SepiaFilter::Filtered({ByteToFloat(p.r), ByteToFloat(p.g), ByteToFloat(p.b), 1.0f});
+        return platform::Color32{FloatToByte(c.r), FloatToByte(c.g), FloatToByte(c.b), 255};
+    };
     size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (WideVectors::Use()) {
+        std::vector<size_t> doubtful;
+        i = SepiaEight(pixels, count, doubtful);
+        for (size_t k : doubtful) pixels[k] = exact(pixels[k]);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i low = _mm_set1_epi32(0xFF);
     const __m128 half = _mm_set1_ps(0.5f), close = _mm_set1_ps(1e-3f), top = _mm_set1_ps(255.0f);
     const __m128 sign = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-    const __m128 k[3][3] = {{_mm_set1_ps(0.393f), _mm_set1_ps(0.769f), _mm_set1_ps(0.189f)},
-                            {_mm_set1_ps(0.349f), _mm_set1_ps(0.686f), _mm_set1_ps(0.168f)},
-                            {_mm_set1_ps(0.272f), _mm_set1_ps(0.534f), _mm_set1_ps(0.131f)}};
     for (; i + 4 <= count; i += 4) {
         auto* at = reinterpret_cast<__m128i*>(pixels + i);
         const __m128i x = _mm_loadu_si128(at);
@@ -38,24 +90,25 @@ void SepiaFilter::Execute32(platform::Color32* pixels, size_t count) const {
         const __m128 g = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(x, 8), low));
         const __m128 b = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(x, 16), low));
         __m128i out = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        __m128 doubtful = _mm_setzero_ps();
+        __m128 unsure = _mm_setzero_ps();
         for (int ch = 0; ch < 3; ++ch) {
-            __m128 y = _mm_add_ps(_mm_add_ps(_mm_mul_ps(k[ch][0], r), _mm_mul_ps(k[ch][1], g)), _mm_mul_ps(k[ch][2], b));
+            __m128 y = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(kWeights[ch][0]), r), _mm_mul_ps(_mm_set1_ps(kWeights[ch][1]), g)),
+                                  _mm_mul_ps(_mm_set1_ps(kWeights[ch][2]), b));
             y = _mm_min_ps(y, top);
             const __m128i whole = _mm_cvttps_epi32(y);
             const __m128 fraction = _mm_sub_ps(y, _mm_cvtepi32_ps(whole));
-            doubtful = _mm_or_ps(doubtful, _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(fraction, half), sign), close));
+            unsure = _mm_or_ps(unsure, _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(fraction, half), sign), close));
             const __m128i up = _mm_srli_epi32(_mm_castps_si128(_mm_cmpge_ps(fraction, half)), 31);
             out = _mm_or_si128(out, _mm_slli_epi32(_mm_add_epi32(whole, up), 8 * ch));
         }
         _mm_storeu_si128(at, out);
-        if (int lanes = _mm_movemask_ps(doubtful)) {
+        if (int lanes = _mm_movemask_ps(unsure)) {
             alignas(16) platform::Color32 in[4];
             _mm_store_si128(reinterpret_cast<__m128i*>(in), x);
             for (int l = 0; l < 4; ++l)
-                if (lanes & (1 << l)) pixels[i + l] = Exact(*this, in[l], ByteToFloat, FloatToByte);
+                if (lanes & (1 << l)) pixels[i + l] = exact(in[l]);
         }
     }
 #endif
-    for (; i < count; ++i) pixels[i] = Exact(*this, pixels[i], ByteToFloat, FloatToByte);
+    for (; i < count; ++i) pixels[i] = exact(pixels[i]);
 }

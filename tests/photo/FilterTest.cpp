@@ -11,6 +11,7 @@
 #include "photo/GrayScaleFilter.h"
 #include "photo/PhotoShootingManager.h"
 #include "photo/SepiaFilter.h"
+#include "photo/WideVectors.h"
 #include "platform/render/Texture2D.h"
 
 using namespace platform;
@@ -123,13 +124,18 @@ Texture2D Sweep(int (*blue)(int x, int y, int plane), int plane) {
 TEST(FilterBytes, GreyAndSepiaMatchThePerPixelPathForEveryColour) {
     const GrayScaleFilter grey;
     const SepiaFilter sepia;
-    for (const Filter* filter : {static_cast<const Filter*>(&grey), static_cast<const Filter*>(&sepia)}) {
-        for (int plane = 0; plane < 256; ++plane) {
-            const Texture2D source = Sweep([](int, int, int b) { return b; }, plane);
-            auto fast = filter->Execute(source.Clone());
-            ASSERT_EQ(fast->GetPixels32(), PerPixel(*filter, source)) << "blue " << plane;
+    // Both vector widths where the CPU has the wide one.
+    for (bool wide : {true, false}) {
+        WideVectors::Allow(wide);
+        for (const Filter* filter : {static_cast<const Filter*>(&grey), static_cast<const Filter*>(&sepia)}) {
+            for (int plane = 0; plane < 256; ++plane) {
+                const Texture2D source = Sweep([](int, int, int b) { return b; }, plane);
+                auto fast = filter->Execute(source.Clone());
+                ASSERT_EQ(fast->GetPixels32(), PerPixel(*filter, source)) << "blue " << plane << (wide ? " wide" : "");
+            }
         }
     }
+    WideVectors::Allow(true);
 }
 
 // Tints shift each channel on its own: every byte value of every channel, for
