@@ -4,27 +4,25 @@
 
 #include "photo/WideVectors.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
 
-// Several pixels at a time, each channel estimated as 0.393 r + 0.769 g +
+// Eight pixels at a time where the CPU has AVX2 (elsewhere the exact path for
+// all: a one-off 4 ms a tap), each channel estimated as 0.393 r + 0.769 g +
 // 0.189 b straight on the bytes (no division by 255 and back). The estimate
 // and the exact float arithmetic agree within 2e-4 of a step, so wherever
 // the estimate's fraction is not within 1e-3 of one half both round to the
 // same byte; the few pixels that close (about 1 in 250) take the exact path,
-// Filtered itself. FilterTest holds both widths to the exact path for every
-// colour.
+// Filtered itself. FilterTest holds the fast path to the exact one for
+// every colour.
 namespace {
 
 constexpr float kWeights[3][3] = {{0.393f, 0.769f, 0.189f}, {0.349f, 0.686f, 0.168f}, {0.272f, 0.534f, 0.131f}};
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Eight pixels a step; returns how many were done and marks in `doubtful`
-// (one bit per pixel, eight per step) those left for the exact path.
+// Eight pixels a step; returns how many were done and lists in `doubtful`
+// the pixels left, input unchanged, for the exact path.
 __attribute__((target("avx2"))) size_t SepiaEight(platform::Color32* pixels, size_t count, std::vector<size_t>& doubtful) {
     const __m256i low = _mm256_set1_epi32(0xFF);
     const __m256 half = _mm256_set1_ps(0.5f), close = _mm256_set1_ps(1e-3f), top = _mm256_set1_ps(255.0f);
@@ -77,37 +75,6 @@ void SepiaFilter::Execute32(platform::Color32* pixels, size_t count) const {
         std::vector<size_t> doubtful;
         i = SepiaEight(pixels, count, doubtful);
         for (size_t k : doubtful) pixels[k] = exact(pixels[k]);
-    }
-#endif
-#if defined(__SSE2__)
-    const __m128i low = _mm_set1_epi32(0xFF);
-    const __m128 half = _mm_set1_ps(0.5f), close = _mm_set1_ps(1e-3f), top = _mm_set1_ps(255.0f);
-    const __m128 sign = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-    for (; i + 4 <= count; i += 4) {
-        auto* at = reinterpret_cast<__m128i*>(pixels + i);
-        const __m128i x = _mm_loadu_si128(at);
-        const __m128 r = _mm_cvtepi32_ps(_mm_and_si128(x, low));
-        const __m128 g = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(x, 8), low));
-        const __m128 b = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(x, 16), low));
-        __m128i out = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        __m128 unsure = _mm_setzero_ps();
-        for (int ch = 0; ch < 3; ++ch) {
-            __m128 y = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(kWeights[ch][0]), r), _mm_mul_ps(_mm_set1_ps(kWeights[ch][1]), g)),
-                                  _mm_mul_ps(_mm_set1_ps(kWeights[ch][2]), b));
-            y = _mm_min_ps(y, top);
-            const __m128i whole = _mm_cvttps_epi32(y);
-            const __m128 fraction = _mm_sub_ps(y, _mm_cvtepi32_ps(whole));
-            unsure = _mm_or_ps(unsure, _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(fraction, half), sign), close));
-            const __m128i up = _mm_srli_epi32(_mm_castps_si128(_mm_cmpge_ps(fraction, half)), 31);
-            out = _mm_or_si128(out, _mm_slli_epi32(_mm_add_epi32(whole, up), 8 * ch));
-        }
-        _mm_storeu_si128(at, out);
-        if (int lanes = _mm_movemask_ps(unsure)) {
-            alignas(16) platform::Color32 in[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(in), x);
-            for (int l = 0; l < 4; ++l)
-                if (lanes & (1 << l)) pixels[i + l] = exact(in[l]);
-        }
     }
 #endif
     for (; i < count; ++i) pixels[i] = exact(pixels[i]);
