@@ -62,18 +62,21 @@ private:
     std::shared_ptr<ObjectHandle> handle_;
 };
 
+// A typed weak reference. It is made from a pointer the holder may change
+// (so a const object does not become a changeable one through a Ref), and it
+// gives its pointer only when asked (`get()`, `->`, `*`, or an explicit cast).
 template <class T>
 class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const T* o) : RefBase(static_cast<const Object*>(o)) {}
+    Ref(T* o) : RefBase(static_cast<const Object*>(o)) {}
     T* get() const { return static_cast<T*>(GetObject()); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    operator T*() const { return get(); }
+    explicit operator T*() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    Ref& operator=(const T* o) {
+    Ref& operator=(T* o) {
         SetObject(static_cast<const Object*>(o));
         return *this;
     }

@@ -71,7 +71,8 @@ std::optional<RaycastHit> MeshCollider::Raycast(Vector3 origin, Vector3 directio
             }
             Vector3 n = Vector3::Cross(e1, e2).Normalized();
             h.normal = Vector3::Dot(n, dir) > 0 ? -n : n;
-            h.collider = this;
+            // The hit names the collider for whoever handles it; asking was not changing it.
+            h.collider = const_cast<MeshCollider*>(this);
             best = h;
         }
         triBase += static_cast<int>(idx.size() / 3);

@@ -82,7 +82,7 @@ void SoundManager::SetMuteOfChildren(bool mute) {
 void SoundManager::MuteAllSounds() { SetMuteOfChildren(true); }
 void SoundManager::UnmuteAllSounds() { SetMuteOfChildren(false); }
 
-void SoundManager::PlayEffect(AudioSource* source) {
+void SoundManager::PlayEffect(const Ref<AudioSource>& source) {
     // The music switch silences the effects too; only the generic click ignores it.
     if (source && source->clip && musicOn_ == 1) source->Play();
 }

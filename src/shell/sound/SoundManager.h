@@ -67,7 +67,7 @@ public:
 private:
     void ApplyStoredSwitches();
     void SetMuteOfChildren(bool mute);
-    static void PlayEffect(platform::AudioSource* source);
+    static void PlayEffect(const platform::Ref<platform::AudioSource>& source);
 
     static inline platform::Ref<SoundManager> instance_;
 };
