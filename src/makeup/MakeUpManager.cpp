@@ -758,9 +758,10 @@ void MakeUpManager::RefreshUndoButton() {
     Button* button = undoButton.get();
     if (!button) return;
     const bool can = history_ && history_->CanUndo();
-    if (button->interactable != can) button->interactable = can;
-    if (Transform* greyed = button->transform()->Find("Greyed"))
-        if (greyed->gameObject()->activeSelf() == can) greyed->gameObject()->SetActive(!can);
+    if (button->interactable == can && undoShown_ == can) return;
+    button->interactable = can;
+    undoShown_ = can;
+    if (Transform* greyed = button->transform()->Find("Greyed")) greyed->gameObject()->SetActive(!can);
 }
 
 void MakeUpManager::SetPaintLips() {

@@ -204,6 +204,7 @@ private:
     Tex browsAtStart_;
     // Lives with the salon: leaving and coming back starts with no history.
     std::shared_ptr<MakeUpHistory> history_;
+    std::optional<bool> undoShown_;  // what the undo button shows (none yet)
     // The category whose list is built (none while a list is being rebuilt).
     std::optional<MakeUpCategory> listCategory_;
 };
