@@ -5,6 +5,8 @@
 // whose painting ray goes through a mesh collider.
 #include <benchmark/benchmark.h>
 
+#include "FaceSizedPicture.h"
+
 #include <memory>
 #include <vector>
 
@@ -21,14 +23,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int kSize = 1024;
-
-std::shared_ptr<Texture2D> Filled(Color32 c) {
-    auto t = std::make_shared<Texture2D>(kSize, kSize);
-    t->SetPixels32(std::vector<Color32>(static_cast<size_t>(kSize) * kSize, c));
-    t->Apply();
-    return t;
-}
+using benchpaint::Filled;
+using benchpaint::kSize;
 
 enum Mode { kPlain = 0, kPatternInMask = 1, kSoftAdditive = 2 };
 

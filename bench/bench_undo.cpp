@@ -5,6 +5,8 @@
 //   build/release/bench/bench_undo --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include "FaceSizedPicture.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,14 +22,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int kSize = 1024;
-
-std::shared_ptr<Texture2D> Filled(Color32 c) {
-    auto t = std::make_shared<Texture2D>(kSize, kSize);
-    t->SetPixels32(std::vector<Color32>(static_cast<size_t>(kSize) * kSize, c));
-    t->Apply();
-    return t;
-}
+using benchpaint::Filled;
+using benchpaint::kSize;
 
 // A pattern brush confined to a mask, as the eye shadow, face paint and
 // removers paint.
