@@ -215,8 +215,8 @@ int ChangedTexels(const Texture2D& now, const Texture2D& clean, const Texture2D*
     const bool sameSize = now.width() == clean.width() && now.height() == clean.height();
     if (!sameSize || (regionMask && (now.width() != regionMask->width() || now.height() != regionMask->height())))
         return 0;
-    // Read in place: the three face-sized copies this once made were 12 MB
-    // at the busiest moment of a visit.
+    // Read in place: three face-sized copies would be 12 MB at the busiest
+    // moment of a visit.
     std::vector<Color32> copies[3];
     auto view = [&copies](const Texture2D& t, int k) -> const Color32* {
         if (t.format() == TextureFormat::RGBA32) return t.Raw32();

@@ -83,8 +83,8 @@ TEST_F(CoinsTest, AddingWithoutASoundServiceStillCredits) {
     EXPECT_EQ(GameBalance::currentCoins, 25);
 }
 
-// A balance near the top of an int plus a reward used to wrap to a debt: the
-// counter showed -2147483648, nothing could be bought and the next start read 0.
+// A balance near the top of an int plus a reward must not wrap to a debt: the
+// counter would show -2147483648, nothing could be bought and the next start read 0.
 TEST_F(CoinsTest, SumsStopAtTheEndsOfTheBalanceInsteadOfWrapping) {
     struct Case {
         int stored;

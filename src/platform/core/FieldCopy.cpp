@@ -37,31 +37,35 @@ private:
     std::vector<size_t> marks_;
 };
 
-// Notes every field of the source under its path.
-class Collector final : public Fields {
+// One walk over a Reflect: the source's notes every field under its path,
+// the copy's sets every field the source had.
+template <bool kApply>
+class Walk final : public Fields {
 public:
-    std::map<std::string, Stored> values;
+    explicit Walk(std::map<std::string, Stored>& values) : values_(values) {}
 
-    void Value(std::string_view n, bool& v) override { Keep(n, v); }
-    void Value(std::string_view n, int& v) override { Keep(n, v); }
-    void Value(std::string_view n, float& v) override { Keep(n, v); }
-    void Value(std::string_view n, std::string& v) override { Keep(n, v); }
-    void Value(std::string_view n, Vector2& v) override { Keep(n, v); }
-    void Value(std::string_view n, Vector3& v) override { Keep(n, v); }
-    void Value(std::string_view n, Color& v) override { Keep(n, v); }
-    void Value(std::string_view n, Rect& v) override { Keep(n, v); }
-    void EnumValue(std::string_view n, int& v, std::span<const std::string_view>) override { Keep(n, v); }
-    void Reference(std::string_view n, RefBase& ref, const RefTarget&) override { Keep(n, ref); }
-    void AssetValue(std::string_view n, std::shared_ptr<Asset>& asset, std::type_index) override { Keep(n, asset); }
-    void EventValue(std::string_view n, SceneEvent& event) override { Keep(n, event); }
+    bool IsReading() const override { return kApply; }
+    void Value(std::string_view n, bool& v) override { Visit(n, v); }
+    void Value(std::string_view n, int& v) override { Visit(n, v); }
+    void Value(std::string_view n, float& v) override { Visit(n, v); }
+    void Value(std::string_view n, std::string& v) override { Visit(n, v); }
+    void Value(std::string_view n, Vector2& v) override { Visit(n, v); }
+    void Value(std::string_view n, Vector3& v) override { Visit(n, v); }
+    void Value(std::string_view n, Color& v) override { Visit(n, v); }
+    void Value(std::string_view n, Rect& v) override { Visit(n, v); }
+    void EnumValue(std::string_view n, int& v, std::span<const std::string_view>) override { Visit(n, v); }
+    void Reference(std::string_view n, RefBase& ref, const RefTarget&) override { Visit(n, ref); }
+    void AssetValue(std::string_view n, std::shared_ptr<Asset>& asset, std::type_index) override { Visit(n, asset); }
+    void EventValue(std::string_view n, SceneEvent& event) override { Visit(n, event); }
     bool BeginRecord(std::string_view n) override {
-        Keep(n, size_t{1});
+        size_t present = 1;
+        if (!Visit(n, present)) return false;
         path_.Enter(n);
         return true;
     }
     void EndRecord() override { path_.Leave(); }
     bool BeginList(std::string_view n, size_t& size) override {
-        Keep(n, size);
+        if (!Visit(n, size)) return false;
         path_.Enter(n);
         return true;
     }
@@ -70,69 +74,34 @@ public:
     void EndList() override { path_.Leave(); }
 
 private:
+    // Notes the value (source) or takes the noted one (copy); false when the
+    // source had no such field.
     template <class V>
-    void Keep(std::string_view name, const V& v) {
-        values.insert_or_assign(path_.At(name), Stored(v));
+    bool Visit(std::string_view name, V& v) {
+        if constexpr (!kApply) {
+            values_.insert_or_assign(path_.At(name), Stored(v));
+            return true;
+        } else {
+            auto it = values_.find(path_.At(name));
+            if (it == values_.end()) return false;
+            const V* stored = std::get_if<V>(&it->second);
+            if (!stored) return false;
+            v = *stored;
+            return true;
+        }
     }
-    Path path_;
-};
-
-// Sets every field of the copy that the source had.
-class Applier final : public Fields {
-public:
-    explicit Applier(const std::map<std::string, Stored>& values) : values_(values) {}
-
-    bool IsReading() const override { return true; }
-    void Value(std::string_view n, bool& v) override { Take(n, v); }
-    void Value(std::string_view n, int& v) override { Take(n, v); }
-    void Value(std::string_view n, float& v) override { Take(n, v); }
-    void Value(std::string_view n, std::string& v) override { Take(n, v); }
-    void Value(std::string_view n, Vector2& v) override { Take(n, v); }
-    void Value(std::string_view n, Vector3& v) override { Take(n, v); }
-    void Value(std::string_view n, Color& v) override { Take(n, v); }
-    void Value(std::string_view n, Rect& v) override { Take(n, v); }
-    void EnumValue(std::string_view n, int& v, std::span<const std::string_view>) override { Take(n, v); }
-    void Reference(std::string_view n, RefBase& ref, const RefTarget&) override { Take(n, ref); }
-    void AssetValue(std::string_view n, std::shared_ptr<Asset>& asset, std::type_index) override { Take(n, asset); }
-    void EventValue(std::string_view n, SceneEvent& event) override { Take(n, event); }
-    bool BeginRecord(std::string_view n) override {
-        if (!values_.contains(path_.At(n))) return false;
-        path_.Enter(n);
-        return true;
-    }
-    void EndRecord() override { path_.Leave(); }
-    bool BeginList(std::string_view n, size_t& size) override {
-        size_t stored = 0;
-        if (!Take(n, stored)) return false;
-        size = stored;
-        path_.Enter(n);
-        return true;
-    }
-    void BeginElement(size_t index) override { path_.Element(index); }
-    void EndElement() override { path_.Leave(); }
-    void EndList() override { path_.Leave(); }
-
-private:
-    template <class V>
-    bool Take(std::string_view name, V& v) {
-        auto it = values_.find(path_.At(name));
-        if (it == values_.end()) return false;
-        const V* stored = std::get_if<V>(&it->second);
-        if (!stored) return false;
-        v = *stored;
-        return true;
-    }
-    const std::map<std::string, Stored>& values_;
+    std::map<std::string, Stored>& values_;
     Path path_;
 };
 
 }  // namespace
 
 void FieldCopy::Between(const std::function<void(Fields&)>& from, const std::function<void(Fields&)>& to) {
-    Collector collector;
-    from(collector);
-    Applier applier(collector.values);
-    to(applier);
+    std::map<std::string, Stored> values;
+    Walk<false> source(values);
+    from(source);
+    Walk<true> copy(values);
+    to(copy);
 }
 
 }  // namespace platform
