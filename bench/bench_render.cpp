@@ -174,7 +174,7 @@ void Counters(benchmark::State& state, RenderBackend* b, int frames) {
 void Run(benchmark::State& state, int stableFrames, bool painting) {
     Debug::SetEcho(false);
     RenderBackend* b = RenderBackend::CreateHeadless();
-    b->stableFramesBeforeResample = stableFrames;
+    b->settings.stableFramesBeforeResample = stableFrames;
     BuildSalon();
     for (int i = 0; i < 3; ++i) Frame(b);  // reach the steady state
     b->stats.Reset();

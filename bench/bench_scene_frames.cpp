@@ -16,7 +16,7 @@
 //   bench_scene_frames --list          the moments
 //   bench_scene_frames --print ID      one moment's script: its set-up, a line "--- timed", its
 //                                      timed part (bench/web/frames.js plays it in the browser)
-//   bench_scene_frames --no-cull ...   with RenderBackend::cullHiddenPrimitives off (the figures
+//   bench_scene_frames --no-cull ...   with RenderSettings::cullHiddenPrimitives off (the figures
 //                                      before hidden mesh primitives were left out)
 //   bench_scene_frames --window ...    in a window (vsync off) as the game opens it, every frame
 //                                      shown, instead of headless: run it under xvfb-run; the
@@ -24,7 +24,7 @@
 //                                      (CHICKSTYLE_RENDERER=accelerated forces SDL's own)
 //   bench_scene_frames --accelerated-mesh-cache ...
 //                                      an accelerated window keeps unchanging meshes as pictures
-//                                      too (RenderBackend::cacheMeshesAccelerated)
+//                                      too (RenderSettings::cacheMeshesAccelerated)
 //   bench_scene_frames --moment ID [--shots DIR] [--verbose]
 //                                      one run of one moment; one line per timed frame
 //                                      ("wall_ms cpu_ms draw_ms loaded") and the screenshots
@@ -321,8 +321,8 @@ bool StartGame() {
     } else {
         RenderBackend::CreateHeadless();
     }
-    if (g_noCull) RenderBackend::Current()->cullHiddenPrimitives = false;
-    if (g_acceleratedMeshCache) RenderBackend::Current()->cacheMeshesAccelerated = true;
+    if (g_noCull) RenderBackend::Current()->settings.cullHiddenPrimitives = false;
+    if (g_acceleratedMeshCache) RenderBackend::Current()->settings.cacheMeshesAccelerated = true;
     // The drawing's share of a frame: hooks of one phase run in the order added.
     MainLoop::AddHook(FramePhase::Render, "bench-draw-begin", [] { g_rec.drawStart = Clock::now(); });
     RenderSystem::Install(true);

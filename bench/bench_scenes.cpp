@@ -27,9 +27,9 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptedHost.h"
-#include "platform/render/PictureCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/fastpaths/PictureCache.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 // material 0 has (painted make-up included), and leaves the eye sockets
 // open because the body texture is transparent there. While the body mesh
 // stands still the backend folds this draw into the mesh's cached picture
-// (RenderBackend::foldUnderlays), so a steady frame pays for one blit, not two.
+// (RenderSettings::foldUnderlays), so a steady frame pays for one blit, not two.
 #include "platform/render/Drawable.h"
 
 class BodyUnderlay : public platform::Drawable {

@@ -10,12 +10,13 @@
 
 #include "platform/core/Debug.h"
 #include "platform/render/ImageCodec.h"
-#include "platform/render/PictureCache.h"
-#include "platform/render/PixelRows.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/render/RendererChoice.h"
-#include "platform/render/Resample.h"
-#include "platform/render/SurfaceBlend.h"
+#include "platform/render/fastpaths/PictureCache.h"
+#include "platform/render/fastpaths/PixelRows.h"
+#include "platform/render/fastpaths/PrimitiveCulling.h"
+#include "platform/render/fastpaths/Resample.h"
+#include "platform/render/fastpaths/SurfaceBlend.h"
 
 namespace platform {
 namespace {
@@ -33,158 +34,6 @@ SDL_Rect ToSdl(const RectInt& r, int targetHeight) { return {r.x, targetHeight -
 
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
-// SDL's software renderer (SDL_SW_RenderGeometryRaw, 2.26) walks a triangle
-// list keeping one triangle pending: when the next one shares two of its
-// vertices and the pair is an axis-aligned, evenly coloured rectangle, the
-// pair is drawn as one scaled blit; otherwise the pending triangle is drawn on
-// its own and the next one waits. A scaled blit that crosses the target's edge
-// is first scaled whole into a temporary surface, even when none of it shows,
-// so a big mesh hanging over the screen's edge (the make-up salon's chick is
-// 1024 px wide on a 576 px screen) or redrawn inside a small clip (a brush
-// stroke) spent most of its time on blits that leave no pixel. The pieces
-// below find the primitives exactly as SDL pairs them, so that the ones
-// wholly outside the clip can be left out; what remains goes to SDL in runs
-// of whole primitives, which SDL pairs again the same way (a run starts where
-// its pairing starts afresh), so every pixel drawn is the one SDL would have
-// drawn.
-bool SdlPairsAsRectangle(const SDL_Vertex* v, const int prev[3], const int k[3]) {
-    int shared = 0;
-    for (int j = 0; j < 3; ++j)
-        if (prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2]) ++shared;
-    if (shared != 2) return false;
-    auto x = [&](int i) { return v[i].position.x; };
-    auto y = [&](int i) { return v[i].position.y; };
-    const int k0 = k[0], k1 = k[1], k2 = k[2];
-    int A, B, C, C2;
-    if (x(k0) <= x(k1) && y(k0) <= y(k1)) A = (x(k0) <= x(k2) && y(k0) <= y(k2)) ? k0 : k2;
-    else A = (x(k1) <= x(k2) && y(k1) <= y(k2)) ? k1 : k2;
-    if (x(k0) >= x(k1) && y(k0) >= y(k1)) B = (x(k0) >= x(k2) && y(k0) >= y(k2)) ? k0 : k2;
-    else B = (x(k1) >= x(k2) && y(k1) >= y(k2)) ? k1 : k2;
-    if (k0 != A && k0 != B) C = k0;
-    else if (k1 != A && k1 != B) C = k1;
-    else C = k2;
-    if (prev[0] != A && prev[0] != B) C2 = prev[0];
-    else if (prev[1] != A && prev[1] != B) C2 = prev[1];
-    else C2 = prev[2];
-    auto rightAngle = [&](int c) { return (x(A) == x(c) && y(B) == y(c)) || (y(A) == y(c) && x(B) == x(c)); };
-    if (!rightAngle(C) || !rightAngle(C2)) return false;
-    auto colour = [&](int i) {
-        const SDL_Color& c = v[i].color;
-        return static_cast<uint32_t>(c.r) | c.g << 8 | c.b << 16 | static_cast<uint32_t>(c.a) << 24;
-    };
-    return colour(A) == colour(B) && colour(A) == colour(C) && colour(A) == colour(C2);
-}
-
-// The primitives of a triangle list (first index, index count: 6 for a pair
-// SDL blits, 3 for a triangle) that can reach `visible` (SDL coordinates), in
-// their order.
-void VisiblePrimitives(const SDL_Vertex* v, const int* indices, int ni, const SDL_Rect& visible,
-                       std::vector<std::pair<int, int>>& out) {
-    out.clear();
-    // Two pixels of margin cover SDL's rounding of blit rectangles and its
-    // rasterisation rules at a triangle's edges.
-    const float x0 = static_cast<float>(visible.x) - 2, x1 = static_cast<float>(visible.x + visible.w) + 2;
-    const float y0 = static_cast<float>(visible.y) - 2, y1 = static_cast<float>(visible.y + visible.h) + 2;
-    auto keep = [&](int first, int count) {
-        float a = 1e30f, b = -1e30f, c = 1e30f, d = -1e30f;
-        for (int i = first; i < first + count; ++i) {
-            const SDL_FPoint& p = v[indices[i]].position;
-            a = std::min(a, p.x), b = std::max(b, p.x), c = std::min(c, p.y), d = std::max(d, p.y);
-        }
-        if (b < x0 || a > x1 || d < y0 || c > y1) return;
-        out.emplace_back(first, count);
-    };
-    int prev[3] = {-1, -1, -1};
-    int pendingAt = 0;
-    for (int i = 0; i + 2 < ni; i += 3) {
-        const int k[3] = {indices[i], indices[i + 1], indices[i + 2]};
-        if (prev[0] == -1) {
-            std::copy(k, k + 3, prev);
-            pendingAt = i;
-            continue;
-        }
-        if (SdlPairsAsRectangle(v, prev, k)) {
-            keep(pendingAt, 6);
-            prev[0] = -1;
-        } else {
-            keep(pendingAt, 3);
-            std::copy(k, k + 3, prev);
-            pendingAt = i;
-        }
-    }
-    if (prev[0] != -1) keep(pendingAt, 3);
-}
-
-// A blended triangle leaves the target as it was wherever it samples fully
-// transparent texels, and SDL's triangle blitter spends the same time on
-// every pixel of the triangle's box. The garment and hair pictures are
-// frames with wide transparent borders, so a rotated chick (the photo
-// shoot's hop) spent most of its time on pixels that change nothing. This
-// finds the part of the target where the triangle can sample the texture's
-// visible box: SDL picks each pixel's texel by interpolating the vertices'
-// whole texel coordinates, within a few texels of the exact mapping, so
-// clipping the triangle to that part (with margins for the rounding) leaves
-// every pixel it draws the same.
-enum class Trim { Whole, Nothing, Part };
-
-Trim TrimToContent(const SDL_Vertex* v, const int* k, float texW, float texH, const SDL_FRect& content,
-                   const SDL_Rect& visible, SDL_Rect& box) {
-    const SDL_FPoint P[3] = {v[k[0]].position, v[k[1]].position, v[k[2]].position};
-    const SDL_FPoint S[3] = {{v[k[0]].tex_coord.x * texW, v[k[0]].tex_coord.y * texH},
-                             {v[k[1]].tex_coord.x * texW, v[k[1]].tex_coord.y * texH},
-                             {v[k[2]].tex_coord.x * texW, v[k[2]].tex_coord.y * texH}};
-    const float bx0 = std::min({P[0].x, P[1].x, P[2].x}), bx1 = std::max({P[0].x, P[1].x, P[2].x});
-    const float by0 = std::min({P[0].y, P[1].y, P[2].y}), by1 = std::max({P[0].y, P[1].y, P[2].y});
-    // Small triangles (a mesh's cells) cost little; leave them in their run.
-    if ((bx1 - bx0) * (by1 - by0) < 128 * 128) return Trim::Whole;
-    const float ex = S[1].x - S[0].x, ey = S[1].y - S[0].y, fx = S[2].x - S[0].x, fy = S[2].y - S[0].y;
-    const float area = ex * fy - ey * fx;
-    if (std::fabs(area) < 1.0f) return Trim::Whole;
-    // The triangle in texel space, clipped to the texture's visible box (a
-    // triangle cut by four lines keeps at most seven corners).
-    SDL_FPoint poly[8] = {S[0], S[1], S[2]}, next[8];
-    int count = 3;
-    auto clip = [&](auto inside, auto cross) {
-        int m = 0;
-        for (int i = 0; i < count; ++i) {
-            const SDL_FPoint a = poly[i], b = poly[(i + 1) % count];
-            if (inside(a)) next[m++] = a;
-            if (inside(a) != inside(b)) next[m++] = cross(a, b);
-        }
-        std::copy(next, next + m, poly);
-        count = m;
-    };
-    auto at = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
-    const float cx0 = content.x, cx1 = content.x + content.w, cy0 = content.y, cy1 = content.y + content.h;
-    clip([&](SDL_FPoint p) { return p.x >= cx0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cx0 - a.x) / (b.x - a.x)); });
-    clip([&](SDL_FPoint p) { return p.x <= cx1; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cx1 - a.x) / (b.x - a.x)); });
-    clip([&](SDL_FPoint p) { return p.y >= cy0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cy0 - a.y) / (b.y - a.y)); });
-    clip([&](SDL_FPoint p) { return p.y <= cy1; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (cy1 - a.y) / (b.y - a.y)); });
-    if (count == 0) return Trim::Nothing;
-    // Back to the target through the same barycentric weights.
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
-    for (int i = 0; i < count; ++i) {
-        const SDL_FPoint q = poly[i];
-        const float qx = q.x - S[0].x, qy = q.y - S[0].y;
-        const float a = (qx * fy - qy * fx) / area, b = (ex * qy - ey * qx) / area;
-        const float x = P[0].x + a * (P[1].x - P[0].x) + b * (P[2].x - P[0].x);
-        const float y = P[0].y + a * (P[1].y - P[0].y) + b * (P[2].y - P[0].y);
-        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-    SDL_Rect part{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
-    part.w = static_cast<int>(std::ceil(x1)) + 2 - part.x;
-    part.h = static_cast<int>(std::ceil(y1)) + 2 - part.y;
-    if (!SDL_IntersectRect(&part, &visible, &box)) return Trim::Nothing;
-    // Not worth a call of its own unless it leaves out a good share of the box.
-    SDL_Rect whole{static_cast<int>(std::floor(bx0)), static_cast<int>(std::floor(by0)), 0, 0};
-    whole.w = static_cast<int>(std::ceil(bx1)) + 1 - whole.x;
-    whole.h = static_cast<int>(std::ceil(by1)) + 1 - whole.y;
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&whole, &visible, &shown)) return Trim::Nothing;
-    if (static_cast<long>(box.w) * box.h * 4 > static_cast<long>(shown.w) * shown.h * 3) return Trim::Whole;
-    return Trim::Part;
-}
-
 }  // namespace
 
 // What the backend keeps per texture: the SDL copy and what it learnt while
@@ -199,8 +48,8 @@ struct SdlTextureData : Texture::BackendData {
     bool isTarget = false;
     RectInt content;  // texture pixels (origin bottom left) that are not fully transparent
     bool opaque = false;
-    bool underMesh = false;  // the texture of a cached mesh picture (see foldUnderlays)
-    long long lastUse = 0;   // `ticks` at the last draw (see dropIdleUploadsAfterFrames)
+    bool underMesh = false;  // the texture of a cached mesh picture (see RenderSettings::foldUnderlays)
+    long long lastUse = 0;   // `ticks` at the last draw (see RenderSettings::dropIdleUploadsAfterFrames)
     FilterMode filter = FilterMode::Bilinear;
     // The areas of the last uploads, newest last, so that a picture made from
     // an older version can be brought up to date in part.
@@ -589,7 +438,7 @@ void RenderBackend::Tick() {
         if (it->second.lastTick < now - 120) it = impl_->meshes.erase(it);
         else ++it;
     }
-    if (dropIdleUploadsAfterFrames > 0 && now % 60 == 0) DropIdleUploads();
+    if (settings.dropIdleUploadsAfterFrames > 0 && now % 60 == 0) DropIdleUploads();
 }
 
 // A picture keeps its own pixels, so its SDL copy can go while nothing draws
@@ -600,7 +449,7 @@ void RenderBackend::Tick() {
 void RenderBackend::DropIdleUploads() {
     std::vector<SdlTextureData*> idle;
     for (SdlTextureData* d : impl_->uploads) {
-        if (d->isTarget || d->lastUse >= impl_->ticks - dropIdleUploadsAfterFrames) continue;
+        if (d->isTarget || d->lastUse >= impl_->ticks - settings.dropIdleUploadsAfterFrames) continue;
         // A picture whose own pixels went keeps its upload: it is the only copy.
         const auto* t2 = dynamic_cast<const Texture2D*>(d->texture);
         if (!t2 || !t2->pixelsReleased()) idle.push_back(d);
@@ -739,7 +588,7 @@ SDL_Texture* RenderBackend::Prepare(const Texture& texture) {
     if (d->changes.size() > 16) d->changes.erase(d->changes.begin());
     d->version = t2->version();
     ++stats.uploads;
-    if (releaseRemakeablePixels && area == all && t2->ReleasePixels()) ++stats.releasedPictures;
+    if (settings.releaseRemakeablePixels && area == all && t2->ReleasePixels()) ++stats.releasedPictures;
     return d->tex;
 }
 
@@ -795,7 +644,7 @@ void RenderBackend::FillRect(const Rect& rect, const Color& c) {
 
 bool RenderBackend::BlendFillScreen(SDL_Rect r, const SDL_Color& c) {
     // Only the software screen is our own surface; targets and GPU windows keep SDL's fill.
-    if (!ownScreenFills || target_ || !surface_) return false;
+    if (!settings.ownScreenFills || target_ || !surface_) return false;
     ++stats.ownBlendFills;
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect clip;
@@ -865,7 +714,7 @@ void RenderBackend::DrawTextureNow(const Texture& texture, const Rect& dst, cons
     const bool tinted = tint32 != 0xFFFFFFFFu;
     Color drawTint = tint;
     const bool worthIt = software_ || (scaled && t2 && t2->vectorSource && t2->vectorVersion == t2->version());
-    if ((scaled || tinted) && t2 && stableFramesBeforeResample > 0 && worthIt) {
+    if ((scaled || tinted) && t2 && settings.stableFramesBeforeResample > 0 && worthIt) {
         if (ScaledEntry* e = ScaledCopy(*t2, source, dw, dh, tint32)) {
             drawTint = Color::white();
             use = e->tex;
@@ -911,7 +760,7 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
     }
     e.lastFrame = impl_->frame;
     e.lastTick = impl_->ticks;
-    if (!e.tex && e.streak > stableFramesBeforeResample && TakeCopyBudget(source, dw, dh)) {
+    if (!e.tex && e.streak > settings.stableFramesBeforeResample && TakeCopyBudget(source, dw, dh)) {
         // A picture that still is its SVG is rasterised again at the drawn
         // size (sharper than resampling); anything else is resampled.
         impl_->FreeOtherSizes(key, impl_->frame);
@@ -948,12 +797,12 @@ ScaledEntry* RenderBackend::ScaledCopy(const Texture2D& t, const RectInt& source
 // drawn on demand (a screenshot between undrawn frames) builds them all, so
 // what it shows does not depend on how many frames were drawn before.
 bool RenderBackend::TakeCopyBudget(const RectInt& source, int dw, int dh) {
-    if (providing_ || copyBudgetPixels <= 0) return true;
+    if (providing_ || settings.copyBudgetPixels <= 0) return true;
     // Resampling reads every source pixel; rasterising or cropping costs about the copy's size.
     const long long cost = std::max<long long>(static_cast<long long>(dw) * dh,
                                                static_cast<long long>(source.width) * source.height / 2);
     long long& spent = impl_->copyPixelsThisFrame;
-    if (spent > 0 && spent + cost > copyBudgetPixels) return false;
+    if (spent > 0 && spent + cost > settings.copyBudgetPixels) return false;
     spent += cost;
     return true;
 }
@@ -1007,7 +856,7 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
         SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     ++stats.geometry;
-    if (!software_ || !cullHiddenPrimitives || ni % 3 != 0) {
+    if (!software_ || !settings.cullHiddenPrimitives || ni % 3 != 0) {
         SDL_RenderGeometry(renderer_, tex, sv.data(), n, indices, ni);
         return;
     }
@@ -1064,7 +913,7 @@ void RenderBackend::Geometry(const Texture* texture, const RenderVertex* v, int 
 
 void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, const RenderVertex* v, int n,
                                        const int* indices, int ni) {
-    if (!owner || !(software_ || cacheMeshesAccelerated) || stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
+    if (!owner || !(software_ || settings.cacheMeshesAccelerated) || settings.stableFramesBeforeResample <= 0 || n <= 0 || ni <= 0) {
         DrawGeometry(texture, v, n, indices, ni);
         return;
     }
@@ -1104,7 +953,7 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
     }
     e.lastFrame = impl_->frame;
     e.lastTick = impl_->ticks;
-    if (!e.picture && same && e.streak > stableFramesBeforeResample) {
+    if (!e.picture && same && e.streak > settings.stableFramesBeforeResample) {
         float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
         for (int i = 1; i < n; ++i) {
             x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
@@ -1179,7 +1028,7 @@ uint32_t Over(uint32_t m, const Color32& u) {
 }  // namespace
 
 bool RenderBackend::DeferAsUnderlay(const Texture& texture, const Rect& dst, const Rect& uv, const Color& tint) {
-    if (!foldUnderlays || !software_ || stableFramesBeforeResample <= 0) return false;
+    if (!settings.foldUnderlays || !software_ || settings.stableFramesBeforeResample <= 0) return false;
     const auto* d = dynamic_cast<const SdlTextureData*>(texture.backendData.get());
     if (!d || !d->underMesh || d->isTarget || !(uv == Rect{0, 0, 1, 1}) || !(tint == Color::white())) return false;
     const auto* t2 = dynamic_cast<const Texture2D*>(&texture);

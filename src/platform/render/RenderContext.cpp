@@ -6,9 +6,9 @@
 #include <typeinfo>
 
 #include "platform/core/Transform.h"
-#include "platform/render/DrawingRecord.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/fastpaths/DrawingRecord.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/World.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/FlattenWhenTurned.h"
+#include "platform/render/fastpaths/FlattenWhenTurned.h"
 
 namespace platform {
 namespace {

@@ -10,10 +10,8 @@
 #include "platform/data/AssetLoaders.h"
 #include "platform/data/Resources.h"
 #include "platform/render/Camera.h"
-#include "platform/render/FlattenWhenTurned.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Material.h"
-#include "platform/render/PictureCache.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
@@ -21,6 +19,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/fastpaths/FlattenWhenTurned.h"
+#include "platform/render/fastpaths/PictureCache.h"
 
 namespace platform {
 namespace {

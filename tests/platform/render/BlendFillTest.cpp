@@ -1,5 +1,5 @@
 // Translucent fills on the headless screen are blended by the backend's own
-// loop (RenderBackend::ownScreenFills) instead of SDL's per-pixel one. Every
+// loop (RenderSettings::ownScreenFills) instead of SDL's per-pixel one. Every
 // case fills the same fixture both ways and wants the same bytes, alpha
 // included: every channel value under the fill, widths that leave a
 // remainder after the four-pixel steps, clipped and off-screen rectangles.
@@ -10,7 +10,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/SurfaceBlend.h"
+#include "platform/render/fastpaths/SurfaceBlend.h"
 
 using namespace platform;
 using namespace rendertest;
@@ -40,7 +40,7 @@ struct FillCase {
 };
 
 std::shared_ptr<Texture2D> Filled(RenderBackend& b, const FillCase& f, bool own) {
-    b.ownScreenFills = own;
+    b.settings.ownScreenFills = own;
     DrawFixture(b);
     b.SetClip(f.clip);
     b.stats.Reset();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "SceneFixture.h"
-#include "platform/render/FlattenWhenTurned.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/fastpaths/FlattenWhenTurned.h"
 
 using namespace platform;
 using namespace rendertest;

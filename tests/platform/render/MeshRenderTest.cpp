@@ -97,7 +97,7 @@ TEST_F(MeshRenderTest, AnUnchangedMeshIsDrawnFromItsCachedPictureAndRedrawnWhenI
 // A headless play draws only now and then; a mesh's cached picture must
 // still go once the game has stepped two seconds without drawing it.
 TEST_F(MeshRenderTest, ACachedPictureGoesAfterTwoSecondsOfFramesDrawnOrNot) {
-    backend->dropIdleUploadsAfterFrames = 0;  // the texture's own upload stays: only the picture counts
+    backend->settings.dropIdleUploadsAfterFrames = 0;  // the texture's own upload stays: only the picture counts
     GameObject* go = MeshObject(Grid(4, true), Halves());
     const int before = backend->stats.liveTextures;
     for (int i = 0; i < 3; ++i) RenderSystem::RenderFrame();

@@ -1,4 +1,4 @@
-#include "platform/render/PictureCache.h"
+#include "platform/render/fastpaths/PictureCache.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/render/PixelRows.h"
+#include "platform/render/fastpaths/PixelRows.h"
 
 #include <gtest/gtest.h>
 

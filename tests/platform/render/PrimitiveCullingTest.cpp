@@ -1,6 +1,6 @@
 // The software renderer leaves out triangle-list primitives that cannot show
 // and trims blended triangles to where their texture is visible
-// (RenderBackend::cullHiddenPrimitives). Every case draws the same thing with
+// (RenderSettings::cullHiddenPrimitives). Every case draws the same thing with
 // the culling on and off and wants the same bytes: meshes hanging over the
 // screen's edges, clipped, with rectangles (which SDL blits) and lone
 // triangles mixed, a cached mesh redrawn in part after painting, and rotated
@@ -99,7 +99,7 @@ TEST_F(PrimitiveCullingTest, TriangleListsDrawTheSameBytesWithAndWithoutCulling)
         Grid g = MakeGrid(10, c.x0, c.y0, c.cell, c.dent, c.loneFirst);
         std::vector<uint8_t> shots[2];
         for (bool cull : {false, true}) {
-            backend->cullHiddenPrimitives = cull;
+            backend->settings.cullHiddenPrimitives = cull;
             backend->SetClip(std::nullopt);
             backend->Clear({0.2f, 0.4f, 0.6f, 1});
             backend->SetClip(c.clip);
@@ -115,7 +115,7 @@ TEST_F(PrimitiveCullingTest, TriangleListsDrawTheSameBytesWithAndWithoutCulling)
 TEST_F(PrimitiveCullingTest, ACachedMeshRedrawnInPartAfterPaintingIsTheSame) {
     std::vector<uint8_t> shots[2];
     for (bool cull : {false, true}) {
-        backend->cullHiddenPrimitives = cull;
+        backend->settings.cullHiddenPrimitives = cull;
         auto tex = Pattern(64);
         Grid g = MakeGrid(10, -230, -150, 103.7f, true, false);
         auto frame = [&] {
@@ -160,7 +160,7 @@ TEST_F(PrimitiveCullingTest, RotatedPicturesWithTransparentBordersDrawTheSameByt
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         std::vector<uint8_t> shots[2];
         for (bool cull : {false, true}) {
-            backend->cullHiddenPrimitives = cull;
+            backend->settings.cullHiddenPrimitives = cull;
             backend->Clear({0.2f, 0.4f, 0.6f, 1});
             backend->DrawGeometry(tex.get(), v, 4, idx, 6);
             shots[cull] = Screen();

@@ -94,7 +94,7 @@ TEST_F(RenderAssetsTest, ADrawnFilePictureIsKeptOnceAndMadeAgainOnRead) {
         EXPECT_EQ(t->byteSize(), before.size());
         // The upload is the only copy now: it outlives the idle limit.
         const int live = b->stats.liveTextures;
-        for (int i = 0; i < 3 * b->dropIdleUploadsAfterFrames; ++i) b->SkipFrame();
+        for (int i = 0; i < 3 * b->settings.dropIdleUploadsAfterFrames; ++i) b->SkipFrame();
         EXPECT_EQ(b->stats.liveTextures, live) << path;
         EXPECT_EQ(std::vector<uint8_t>(read.bytes(), read.bytes() + read.byteSize()), before) << path;
         EXPECT_FALSE(t->pixelsReleased());

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "support/TempFolder.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextRenderer.h"
+#include "support/TempFolder.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>
@@ -207,7 +207,7 @@ TEST_F(RenderBackendTest, TheUploadedCopyGoesWithItsTexture) {
 // uploaded again, with its current pixels, when it is drawn; a render
 // target's copy holds its only pixels and stays.
 TEST_F(RenderBackendTest, IdleUploadsAreLetGoAndComeBackOnTheNextDraw) {
-    backend->dropIdleUploadsAfterFrames = 120;
+    backend->settings.dropIdleUploadsAfterFrames = 120;
     const int before = backend->stats.liveTextures;
     auto picture = Solid(4, 4, {1, 0, 0, 1});
     auto drawnEveryFrame = Solid(4, 4, {0, 1, 0, 1});
@@ -308,7 +308,7 @@ namespace {
 struct SettlingPictures {
     std::vector<std::shared_ptr<Texture2D>> pictures;
     explicit SettlingPictures(RenderBackend& b) {
-        b.copyBudgetPixels = 2 * 190 * 190;
+        b.settings.copyBudgetPixels = 2 * 190 * 190;
         for (Color c : {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)}) pictures.push_back(Solid(200, 200, c));
     }
     void Draw(RenderBackend& b) {

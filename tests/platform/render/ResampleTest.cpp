@@ -1,4 +1,4 @@
-#include "platform/render/Resample.h"
+#include "platform/render/fastpaths/Resample.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/TurnedPicture.h"
+#include "platform/render/fastpaths/TurnedPicture.h"
 
 using namespace platform;
 using namespace rendertest;

@@ -1,6 +1,6 @@
 // A picture drawn at its own size just before a cached mesh with the same
 // texture (the body's underlay) is folded into the mesh's cached picture
-// (RenderBackend::foldUnderlays). Every case draws the same frames with the
+// (RenderSettings::foldUnderlays). Every case draws the same frames with the
 // folding on and off and compares the screens: equal wherever the underlay's
 // texel is opaque or transparent, within two steps where it is translucent;
 // painting shows at once; anything drawn in between keeps the old order.
@@ -67,7 +67,7 @@ struct Shot {
 Shot Play(bool fold, int count, const std::function<void(int, Texture2D&, Mesh&)>& before,
            const std::function<void()>& between = {}) {
     RenderBackend* b = RenderBackend::CreateHeadless();
-    b->foldUnderlays = fold;
+    b->settings.foldUnderlays = fold;
     auto body = Body();
     auto back = std::make_shared<Texture2D>(4, 4);
     for (int i = 0; i < 16; ++i) back->SetPixel(i % 4, i / 4, Color(i / 15.0f, 1 - i / 15.0f, 0.5f, 1));

@@ -1,4 +1,4 @@
-#include "platform/render/TurnedPicture.h"
+#include "platform/render/fastpaths/TurnedPicture.h"
 
 #include <algorithm>
 #include <cmath>

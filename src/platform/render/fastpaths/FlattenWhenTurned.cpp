@@ -1,4 +1,4 @@
-#include "platform/render/FlattenWhenTurned.h"
+#include "platform/render/fastpaths/FlattenWhenTurned.h"
 
 #include <algorithm>
 #include <climits>

@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "platform/render/Drawable.h"
-#include "platform/render/DrawingRecord.h"
-#include "platform/render/OffscreenPicture.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/TurnedPicture.h"
+#include "platform/render/fastpaths/DrawingRecord.h"
+#include "platform/render/fastpaths/OffscreenPicture.h"
+#include "platform/render/fastpaths/TurnedPicture.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/render/OffscreenPicture.h"
+#include "platform/render/fastpaths/OffscreenPicture.h"
 
 #include <algorithm>
 

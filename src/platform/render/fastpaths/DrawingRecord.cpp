@@ -1,4 +1,4 @@
-#include "platform/render/DrawingRecord.h"
+#include "platform/render/fastpaths/DrawingRecord.h"
 
 #include <cmath>
 

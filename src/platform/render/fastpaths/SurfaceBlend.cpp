@@ -1,4 +1,4 @@
-#include "platform/render/SurfaceBlend.h"
+#include "platform/render/fastpaths/SurfaceBlend.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
