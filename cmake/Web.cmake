@@ -14,8 +14,19 @@ set(P "${CHICKSTYLE_WEB_PREFIX}")
 
 # Exceptions are the game's way of ending one failed operation (a scene
 # error, a driver command): catching them must work in the browser too.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# (Off only to measure what the catching costs: a throw then stops the game.)
+option(CHICKSTYLE_WEB_EXCEPTIONS "Catch C++ exceptions in the browser build" ON)
+if(CHICKSTYLE_WEB_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
+# WebAssembly's SIMD (every current browser has it), with SSE2's intrinsics
+# mapped onto it: the software renderer's SSE2 loops (translucent fills,
+# pixel conversions) serve the browser as they serve the desktop. Without
+# it the home screen's frames took twice as long (2.9 against 1.4 ms).
+add_compile_options(-msimd128 -msse2)
+add_link_options(-msimd128)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${P}/include" "${P}/include/SDL2")

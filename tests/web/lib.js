@@ -26,8 +26,10 @@ function serve(dir = WEB, fail = null) {
     if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404); res.end(); return;
     }
+    // Cross-origin isolated, so that performance.now() has its fine resolution for the benchmarks.
     res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                         "Cache-Control": "no-store" });
+                         "Cache-Control": "no-store", "Cross-Origin-Opener-Policy": "same-origin",
+                         "Cross-Origin-Embedder-Policy": "require-corp" });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
