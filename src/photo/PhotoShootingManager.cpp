@@ -32,6 +32,7 @@
 #include "shell/catalogue/StickerData.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/UnlockFlow.h"
+#include "shell/menus/VideoReward.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/state/GlobalVariables.h"
 
@@ -381,7 +382,7 @@ void PhotoShootingManager::UnlockFilter4() {
     Ref<PhotoShootingManager> self(this);
     Menu().ShowPopUpDialog("使用特权?", "观看视频以使用此功能",
                            [self] {
-                               UnlockFlow::WatchVideo([self](bool watched) {
+                               VideoReward::Watch([self](bool watched) {
                                    if (!watched) return;
                                    // The video may end after the shoot was left: the
                                    // unlock is the player's all the same, only

@@ -13,7 +13,7 @@
 #include "shell/menus/BackRequest.h"
 #include "shell/menus/Menu.h"
 #include "shell/menus/Rate.h"
-#include "shell/menus/UnlockFlow.h"
+#include "shell/menus/VideoReward.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/state/GameBalance.h"
 #include "shell/state/GlobalVariables.h"
@@ -249,7 +249,7 @@ void MenuManager::ShowVideoNotReadyPopUp() { ShowPopUpMessage("视频未就绪."
 void MenuManager::WatchVideoForCoins() {
     const int coins = GameBalance::Required().videoRewardCoins;
     ShowPopUpDialog("观看广告?", "观看广告获得 " + std::to_string(coins) + "金币?",
-                    [coins] { UnlockFlow::WatchVideoForCoins(coins); }, [] {});
+                    [coins] { VideoReward::WatchForCoins(coins); }, [] {});
 }
 
 void MenuManager::HireStylist() {
@@ -259,7 +259,10 @@ void MenuManager::HireStylist() {
         LoadSceneWithComingTransition("HireStylist");
         return;
     }
-    UnlockFlow::OfferCoinsForVideo(*this);
+    Ref<MenuManager> self = this;
+    VideoReward::OfferForCoins([self](const std::string& title, const std::string& text, Action yes, Action no) {
+        if (MenuManager* m = self.get()) m->ShowPopUpDialogNoCoins(title, text, std::move(yes), std::move(no));
+    });
 }
 
 void MenuManager::Play_ButtonClick() {

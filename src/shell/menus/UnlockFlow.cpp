@@ -6,6 +6,7 @@
 #include "platform/core/SceneError.h"
 #include "platform/data/PlayerPrefs.h"
 #include "shell/menus/MenuManager.h"
+#include "shell/menus/VideoReward.h"
 #include "shell/state/GameBalance.h"
 
 using namespace platform;
@@ -47,7 +48,7 @@ void UnlockFlow::OfferUnlock(const Dialogs& dialogs, Offer offer) {
         Action unlocked = std::move(offer.unlockedByVideo);
         dialogs.dialog(kVideoOfferTitle, kVideoOfferText,
                        [unlocked] {
-                           WatchVideo([unlocked](bool watched) {
+                           VideoReward::Watch([unlocked](bool watched) {
                                if (watched) Run(unlocked);
                            });
                        },
@@ -64,28 +65,9 @@ void UnlockFlow::OfferUnlock(const Dialogs& dialogs, Offer offer) {
                    nothing);
 }
 
-void UnlockFlow::WatchVideo(std::function<void(bool)> onResult) {
-    ClientIdeSystem::Control(ClientIde::Video, "buy", std::function<void(bool)>([onResult](bool watched) {
-        if (onResult) onResult(watched);
-        ClientIdeSystem::Control(ClientIde::Toast, watched ? kRewardToast : kFailToast);
-    }));
-}
-
-void UnlockFlow::WatchVideoForCoins(int coins) {
-    WatchVideo([coins](bool watched) {
-        if (!watched) return;
-        if (GameBalance* balance = GameBalance::Instance()) balance->AddCoins(coins);
-    });
-}
-
 void UnlockFlow::OfferCoinsForVideo(MenuManager& menu) { OfferCoinsForVideo(Dialogs::Of(menu)); }
 
-void UnlockFlow::OfferCoinsForVideo(const Dialogs& dialogs) {
-    // The text names 200 coins; the reward is whatever the balance is tuned to.
-    dialogs.dialogNoCoins(kNoCoinsTitle, kNoCoinsText,
-                          [] { WatchVideoForCoins(GameBalance::Required().videoRewardCoins); },
-                          [] {});
-}
+void UnlockFlow::OfferCoinsForVideo(const Dialogs& dialogs) { VideoReward::OfferForCoins(dialogs.dialogNoCoins); }
 
 void UnlockFlow::HideLockMarks(Ref<GameObject> choice, bool coinsMarkFirst) {
     GameObject* go = choice.get();

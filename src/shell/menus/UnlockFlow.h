@@ -64,11 +64,6 @@ public:
     // run, when the balance is short.
     static bool PayFor(int price, const Action& unlock);
 
-    // Sends the host a rewarded-video request; on the result sends the
-    // success or failure toast after running `onResult`.
-    static void WatchVideo(std::function<void(bool)> onResult);
-    // A rewarded video for `coins` coins, credited only when watched to the end.
-    static void WatchVideoForCoins(int coins);
     // The too-few-coins offer: a video for `videoRewardCoins`.
     static void OfferCoinsForVideo(MenuManager& menu);
     static void OfferCoinsForVideo(const Dialogs& dialogs);
@@ -83,8 +78,4 @@ public:
     static constexpr const char* kVideoOfferTitle = "解锁物品?";
     static constexpr const char* kVideoOfferText = "观看广告解锁此物品?";
     static constexpr const char* kCoinOfferTitle = "解锁?";
-    static constexpr const char* kRewardToast = "奖励已发放";
-    static constexpr const char* kFailToast = "广告播放时间未达到要求，无法获取奖励";
-    static constexpr const char* kNoCoinsTitle = "对不起";
-    static constexpr const char* kNoCoinsText = "金币不够.是否看视频广告可以获得200个金币?";
 };

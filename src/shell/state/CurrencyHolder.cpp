@@ -21,7 +21,9 @@ void CurrencyHolder::Start() {
         gameObject()->SetActive(false);
         return;
     }
-    GameBalance::AddHolder(this);
+    GameBalance::AddHolder(RefBase(this), [self = Ref<CurrencyHolder>(this)] {
+        if (CurrencyHolder* holder = self.get()) holder->UpdateWithFill();
+    });
     UpdateWithoutFill();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/core/Math.h"
 #include "platform/data/PlayerPrefs.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/state/CurrencyHolder.h"
 
 using namespace platform;
 
@@ -76,17 +75,16 @@ void GameBalance::SaveCurrentCoins() {
 
 void GameBalance::UpdateHolders() {
     for (size_t i = 0; i < holders_.size();) {
-        CurrencyHolder* h = holders_[i].get();
-        if (!h) {
+        if (!holders_[i].counter) {
             holders_.erase(holders_.begin() + static_cast<long>(i));
             continue;
         }
-        h->UpdateWithFill();
+        // Run from a copy: a counter added meanwhile may move the list.
+        std::function<void()> show = holders_[i].show;
+        if (show) show();
         ++i;
     }
 }
-
-void GameBalance::AddHolder(CurrencyHolder* holder) { holders_.push_back(holder); }
 
 void GameBalance::ResetState() {
     coins_ = 0;

@@ -1,17 +1,22 @@
 #pragma once
 // The coin balance: persisted under "CurrentCoins", written through on every
 // change, shown by every live CurrencyHolder. Holds the coin tuning values.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class CurrencyHolder;
-
 class GameBalance : public platform::Component {
     // The balance and the counters that show it; changed only by the methods below.
     static inline int coins_ = 0;
-    static inline std::vector<platform::Ref<CurrencyHolder>> holders_;
+    // A counter on the screen and how it shows a new balance.
+    struct Holder {
+        platform::RefBase counter;
+        std::function<void()> show;
+    };
+    static inline std::vector<Holder> holders_;
 
 public:
     CS_COMPONENT(GameBalance)
@@ -24,7 +29,7 @@ public:
 
     // Process-wide, read-only here: the balance and the live counters.
     static inline const int& currentCoins = coins_;
-    static inline const std::vector<platform::Ref<CurrencyHolder>>& holders = holders_;
+    static inline const std::vector<Holder>& holders = holders_;
 
     // Scene-set tuning.
     int startingCoins = 500;
@@ -42,8 +47,10 @@ public:
     bool SpendCoins(int amount);
     void SaveCurrentCoins();
     void UpdateHolders();
-    // A counter that shows the balance from now on, until it is destroyed.
-    static void AddHolder(CurrencyHolder* holder);
+    // A counter that shows every change of the balance (through `show`) until it is destroyed.
+    static void AddHolder(platform::RefBase counter, std::function<void()> show) {
+        holders_.push_back({std::move(counter), std::move(show)});
+    }
 
     static void ResetState();
 
