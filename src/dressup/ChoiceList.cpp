@@ -49,8 +49,12 @@ void ChoiceList::Clean(GameObject* content) {
 }
 
 void ChoiceList::Deselect(GameObject* content) {
+    MarkWhere(content, [](int) { return false; });
+}
+
+void ChoiceList::MarkWhere(GameObject* content, const std::function<bool(int index)>& marked) {
     Transform* t = content->transform();
-    for (int i = 0; i < t->childCount(); ++i) ChildAt(t->GetChild(i)->gameObject(), 1)->SetActive(false);
+    for (int i = 0; i < t->childCount(); ++i) ChildAt(t->GetChild(i)->gameObject(), 1)->SetActive(marked(i));
 }
 
 void ChoiceList::Select(const Choice& choice) {

@@ -27,6 +27,8 @@ public:
     static void Deselect(platform::GameObject* content);
     // Shows the selection mark of one choice (nothing if it is gone).
     static void Select(const Choice& choice);
+    // Shows the selection mark of choice i exactly where `marked(i)` holds.
+    static void MarkWhere(platform::GameObject* content, const std::function<bool(int index)>& marked);
 
     static void SetLockMarks(platform::GameObject* choice, const DressUpItem& entry);
     // Sets the normalized position of the scroll view two levels above the content.

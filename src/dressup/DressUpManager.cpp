@@ -30,6 +30,15 @@ Outfit& CurrentOutfit() {
     return *GlobalVariables::currentOutfit;
 }
 
+// Holds a flag set for a scope, cleared however the scope ends.
+struct QuietChanges {
+    explicit QuietChanges(bool& flag) : flag_(flag) { flag_ = true; }
+    ~QuietChanges() { flag_ = false; }
+    QuietChanges(const QuietChanges&) = delete;
+    QuietChanges& operator=(const QuietChanges&) = delete;
+    bool& flag_;
+};
+
 GameObject* Need(const Ref<GameObject>& ref, const char* what) {
     if (!ref) throw SceneError(std::string("There is no '") + what + "' game object on the scene!");
     return ref.get();
@@ -135,6 +144,9 @@ Routine DressUpManager::OpenCategoryC(Kind kind) {
     ChoiceList::Build(selectionScroll.get(), *category, [self, kind](int index, const ChoiceList::Choice& choice) {
         if (DressUpManager* m = self.get()) m->OnChoiceTapped(kind, index, choice);
     });
+    openKind_ = kind;
+    // Several accessories are worn at once: their list opens with each marked.
+    if (kind == Kind::Accessories) MarkWorn();
 }
 
 void DressUpManager::OnChoiceTapped(Kind kind, int index, const ChoiceList::Choice& choice) {
@@ -149,9 +161,44 @@ void DressUpManager::OnChoiceTapped(Kind kind, int index, const ChoiceList::Choi
                           if (DressUpManager* m = self.get()) (m->*change)(entry);
                       },
                       variant);
-    // A tap that took the worn accessory off leaves no choice marked.
-    const DressUpItemRef& entry = (this->*spec.category)->items.at(static_cast<size_t>(index));
-    if (kind == Kind::Accessories && !entry->Locked && !CurrentOutfit().Wears(*entry)) DeselectChoices();
+    // The tap marked only its own choice: the other slots' pieces keep
+    // theirs, and a piece the tap took off loses its mark.
+    if (kind == Kind::Accessories) MarkWorn();
+}
+
+DressUpItemRef DressUpManager::WornPiece(Kind kind) const {
+    const Outfit* outfit = GlobalVariables::currentOutfit.get();
+    if (!outfit) return nullptr;
+    switch (kind) {
+        case Kind::Dresses:
+            return outfit->type == OutfitType::Dress ? outfit->dress : nullptr;
+        case Kind::Pants:
+            return outfit->type == OutfitType::PantsAndShirt ? outfit->pants : nullptr;
+        case Kind::Skirts:
+            return outfit->type == OutfitType::SkirtAndShirt ? outfit->skirt : nullptr;
+        case Kind::Shirts:
+            return outfit->type != OutfitType::Dress ? outfit->shirt : nullptr;
+        case Kind::Shoes:
+            return outfit->shoes;
+        case Kind::Accessories:
+            break;
+    }
+    return nullptr;
+}
+
+void DressUpManager::MarkWorn() {
+    if (!openKind_ || !selectionScroll) return;
+    const Kind kind = *openKind_;
+    const std::shared_ptr<Category>& category = this->*SpecOf(kind).category;
+    if (!category) return;
+    const Outfit* outfit = GlobalVariables::currentOutfit.get();
+    const DressUpItemRef garment = WornPiece(kind);
+    ChoiceList::MarkWhere(selectionScroll.get(), [&](int i) {
+        if (i >= static_cast<int>(category->items.size())) return false;
+        const DressUpItemRef& entry = category->items[static_cast<size_t>(i)];
+        if (kind == Kind::Accessories) return outfit && entry && outfit->Wears(*entry);
+        return garment && entry == garment;
+    });
 }
 
 void DressUpManager::CleanScroll() { ChoiceList::Clean(Need(selectionScroll, kSelectionScroll)); }
@@ -189,7 +236,7 @@ void DressUpManager::Count(bool& flag, std::initializer_list<bool*> cleared) {
 
 void DressUpManager::BeginChange(void (DressUpManager::*effect)()) {
     SoundManager* sound = SoundManager::Instance();
-    if (sound) sound->Play_DressUpButtonClick();
+    if (sound && !quietChanges_) sound->Play_DressUpButtonClick();
     ++itemsChanged;
     if (itemsChanged % 5 == 0 && sound) {
         Debug::Log("Dress-up phrase after change " + std::to_string(itemsChanged));
@@ -308,9 +355,16 @@ DressUpItemRef DressUpManager::RandomUnlocked(const Category* category) {
 
 void DressUpManager::SurpriseLook() {
     Debug::Log("Surprise look");
-    SurpriseOutfit();
-    SurpriseHair();
-    SurpriseAccessories();
+    // Every piece goes on in the same frame: one click for the look, not
+    // one per piece on top of each other.
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
+    {
+        QuietChanges quiet(quietChanges_);
+        SurpriseOutfit();
+        SurpriseHair();
+        SurpriseAccessories();
+    }
+    MarkWorn();
 }
 
 void DressUpManager::SurpriseOutfit() {
@@ -341,9 +395,9 @@ void DressUpManager::SurpriseOutfit() {
 void DressUpManager::SurpriseHair() {
     DressUpItemRef hair = RandomUnlocked(hairCategoryData.get());
     if (!hair) return;
-    // As a tap in the hair salon would: counted there, with its click.
+    // As a tap in the hair salon would: counted there (the look's one click
+    // stands for its own).
     HairSalonManager::PutOnHair(Need(hairHolder, "hairHolder"), hair);
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_DressUpButtonClick();
     ChickDressing::PlaceAccessories(accessoriesHolder.get(), GlobalVariables::currentOutfit.get(), hair);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "dressup/ChoiceList.h"
@@ -71,7 +72,8 @@ public:
     void ChangeAccessory(const DressUpItemRef& accessory);
     // The surprise look: a random outfit, hair and accessories from the
     // unlocked entries only, put on piece by piece as taps would, with their
-    // sparkles and counts.
+    // sparkles and counts, under one click; the open list's marks then show
+    // what is worn.
     void SurpriseLook();
 
     void PlayParticle();
@@ -109,6 +111,11 @@ private:
     void OpenCategory(Kind kind);
     platform::Routine OpenCategoryC(Kind kind);
     void OnChoiceTapped(Kind kind, int index, const ChoiceList::Choice& choice);
+    // The piece of the open list's kind the chick shows now (empty: none).
+    DressUpItemRef WornPiece(Kind kind) const;
+    // Marks what is worn in the open list: every accessory worn (one per
+    // slot), or the garment of the list's kind.
+    void MarkWorn();
 
     // The start of every change: click, count, phrase, effect.
     void BeginChange(void (DressUpManager::*effect)());
@@ -121,6 +128,11 @@ private:
     void SurpriseOutfit();
     void SurpriseHair();
     void SurpriseAccessories();
+
+    // The category whose list is built (none before the first opening).
+    std::optional<Kind> openKind_;
+    // Set while the surprise look puts its pieces on: they share its one click.
+    bool quietChanges_ = false;
 
     static inline platform::Ref<DressUpManager> instance_;
 };
