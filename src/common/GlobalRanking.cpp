@@ -43,8 +43,7 @@ std::string StoredPlayerName() {
     return "";
 }
 
-std::vector<NameAndScore>::iterator PlayerEntry() {
-    auto& list = GlobalRanking::entries;
+std::vector<NameAndScore>::iterator PlayerEntry(std::vector<NameAndScore>& list) {
     return std::find_if(list.begin(), list.end(), [](const NameAndScore& e) { return e.player; });
 }
 }  // namespace
@@ -68,9 +67,9 @@ void GlobalRanking::Awake() {
         StoreNow();
     }
 
-    playerName = StoredPlayerName();
+    playerName_ = StoredPlayerName();
     LoadFromPrefs();
-    if (playerName.empty() && PlayerPrefs::HasKey(kNameKey)) {
+    if (playerName_.empty() && PlayerPrefs::HasKey(kNameKey)) {
         // Nothing tells the name: ask again rather than play on without one.
         Debug::LogWarning("No ranking entry tells the lost player name; the name prompt asks again.");
         PlayerPrefs::DeleteKey(kNameKey);
@@ -89,8 +88,8 @@ void GlobalRanking::LoadFromPrefs() {
     std::string text = PlayerPrefs::GetString(kRankingKey);
     if (!text.empty()) {
         int skipped = 0;
-        entries = Parse(text, &skipped, PlayerPrefs::GetInt(kPlayerEntryKey, -1));
-        if (entries.empty()) {
+        entries_ = Parse(text, &skipped, PlayerPrefs::GetInt(kPlayerEntryKey, -1));
+        if (entries_.empty()) {
             Debug::LogWarning("The stored ranking holds no readable entry; it is built again.");
             LoadFromFile();
         }
@@ -98,27 +97,27 @@ void GlobalRanking::LoadFromPrefs() {
         LoadFromFile();
     }
     if (ClaimPlayerEntry()) SaveToPrefs();
-    std::stable_sort(entries.begin(), entries.end());
+    std::stable_sort(entries_.begin(), entries_.end());
 }
 
 bool GlobalRanking::ClaimPlayerEntry() {
-    auto marked = PlayerEntry();
-    if (playerName.empty()) {
-        if (marked == entries.end()) return false;
-        playerName = marked->name;
-        PlayerPrefs::SetString(kNameKey, playerName);
-        Debug::LogWarning("The lost player name is taken back from the player's ranking entry: \"" + playerName + "\".");
+    auto marked = PlayerEntry(entries_);
+    if (playerName_.empty()) {
+        if (marked == entries_.end()) return false;
+        playerName_ = marked->name;
+        PlayerPrefs::SetString(kNameKey, playerName_);
+        Debug::LogWarning("The lost player name is taken back from the player's ranking entry: \"" + playerName_ + "\".");
         return true;
     }
-    const std::string own = StoredName(playerName);
-    if (marked != entries.end()) {
+    const std::string own = StoredName(playerName_);
+    if (marked != entries_.end()) {
         if (marked->name == own) return false;
         Debug::LogWarning("The ranking entry marked as the player's is \"" + marked->name + "\", not \"" + own +
                           "\"; it counts as a computer entry.");
         marked->player = false;
     }
-    auto named = std::find_if(entries.begin(), entries.end(), [&](const NameAndScore& e) { return e.name == own; });
-    if (named != entries.end()) {
+    auto named = std::find_if(entries_.begin(), entries_.end(), [&](const NameAndScore& e) { return e.name == own; });
+    if (named != entries_.end()) {
         // Silent for a store written before the mark existed.
         if (PlayerPrefs::HasKey(kPlayerEntryKey))
             Debug::LogWarning("The stored mark of the player's ranking entry does not point at \"" + own +
@@ -126,8 +125,8 @@ bool GlobalRanking::ClaimPlayerEntry() {
         named->player = true;
         return true;
     }
-    Debug::LogWarning("The player \"" + playerName + "\" has no ranking entry; a new one starts at 0 points.");
-    entries.emplace_back(own, 0, true);
+    Debug::LogWarning("The player \"" + playerName_ + "\" has no ranking entry; a new one starts at 0 points.");
+    entries_.emplace_back(own, 0, true);
     return true;
 }
 
@@ -139,22 +138,22 @@ void GlobalRanking::LoadFromFile() {
     if (names.size() > 1) Debug::Log(names[1]);
     // A rebuilt ranking keeps the player's entry and its points.
     std::optional<NameAndScore> own;
-    if (auto it = PlayerEntry(); it != entries.end()) own = *it;
-    entries.clear();
+    if (auto it = PlayerEntry(entries_); it != entries_.end()) own = *it;
+    entries_.clear();
     for (size_t i = 0; i < names.size(); ++i) {
         int r = Random::Range(10, 60);
-        entries.emplace_back(names[i], static_cast<int>(i + 1) * r);
+        entries_.emplace_back(names[i], static_cast<int>(i + 1) * r);
     }
-    if (own) entries.push_back(*own);
+    if (own) entries_.push_back(*own);
     ClaimPlayerEntry();
     SaveToPrefs();
 }
 
 void GlobalRanking::SaveToPrefs() {
-    PlayerPrefs::SetString(kRankingKey, Format(entries));
+    PlayerPrefs::SetString(kRankingKey, Format(entries_));
     // The text holds every entry in list order, so the list position is the piece's.
-    auto it = PlayerEntry();
-    if (it != entries.end()) PlayerPrefs::SetInt(kPlayerEntryKey, static_cast<int>(it - entries.begin()));
+    auto it = PlayerEntry(entries_);
+    if (it != entries_.end()) PlayerPrefs::SetInt(kPlayerEntryKey, static_cast<int>(it - entries_.begin()));
     else PlayerPrefs::DeleteKey(kPlayerEntryKey);
     PlayerPrefs::Save();
 }
@@ -165,7 +164,7 @@ void GlobalRanking::AddClamped(NameAndScore& entry, long long points) {
 }
 
 void GlobalRanking::AddPointsToAll(int multiplier) {
-    for (NameAndScore& entry : entries) {
+    for (NameAndScore& entry : entries_) {
         if (!IsComputer(entry)) continue;
         AddClamped(entry, static_cast<long long>(multiplier) * Random::Range(1, 100));
     }
@@ -173,13 +172,13 @@ void GlobalRanking::AddPointsToAll(int multiplier) {
 }
 
 void GlobalRanking::AddPointsToAllContest(int multiplier) {
-    for (NameAndScore& entry : entries)
+    for (NameAndScore& entry : entries_)
         if (IsComputer(entry)) AddClamped(entry, static_cast<long long>(multiplier) * 100);
     SaveToPrefs();
 }
 
 void GlobalRanking::AddPointsToPlayer(int points) {
-    if (auto it = PlayerEntry(); it != entries.end()) AddClamped(*it, points);
+    if (auto it = PlayerEntry(entries_); it != entries_.end()) AddClamped(*it, points);
     SaveToPrefs();
 }
 
@@ -253,6 +252,20 @@ std::vector<std::string> GlobalRanking::SplitLines(std::string_view text) {
 
 void GlobalRanking::ResetState() {
     instance = nullptr;
-    entries.clear();
-    playerName.clear();
+    entries_.clear();
+    playerName_.clear();
+}
+
+void GlobalRanking::Sort() { std::stable_sort(entries_.begin(), entries_.end()); }
+
+void GlobalRanking::NamePlayer(const std::string& name) {
+    auto own = std::find_if(entries_.begin(), entries_.end(), [](const NameAndScore& e) { return e.player; });
+    if (own != entries_.end()) own->name = name;
+    else entries_.push_back(NameAndScore(name, 0, true));
+    playerName_ = name;
+}
+
+void GlobalRanking::Replace(std::vector<NameAndScore> list, std::string player) {
+    entries_ = std::move(list);
+    playerName_ = std::move(player);
 }

@@ -15,6 +15,10 @@
 #include "platform/core/Component.h"
 
 class GlobalRanking : public platform::Component {
+    // The ranking and the player's name; changed only by the methods below.
+    static inline std::vector<NameAndScore> entries_;
+    static inline std::string playerName_;
+
 public:
     CS_COMPONENT(GlobalRanking)
     GlobalRanking() { wantsUpdate = false; }
@@ -22,10 +26,18 @@ public:
     // The service (the last one created); null before the first.
     static GlobalRanking* Instance();
 
-    // Shared for the run. Readers sort; nothing here re-sorts after a change.
-    static inline std::vector<NameAndScore> entries;
+    // Shared for the run, read-only here. Nothing here re-sorts after a change.
+    static inline const std::vector<NameAndScore>& entries = entries_;
     // The player's name; the entry marked `player` is theirs (the only one).
-    static inline std::string playerName;
+    static inline const std::string& playerName = playerName_;
+
+    // Highest score first; equal scores keep their order.
+    static void Sort();
+    // The name the player gave: their own entry takes it (a name given again
+    // renames it), or a new one of theirs starts at 0 points. The caller saves.
+    static void NamePlayer(const std::string& name);
+    // A whole ranking at once with the player's name (a prepared one); nothing is saved.
+    static void Replace(std::vector<NameAndScore> list, std::string player);
 
     // Start-up: survives scene changes, grows the computer entries by the
     // whole days since "TimeInit", loads the player's name and the ranking.

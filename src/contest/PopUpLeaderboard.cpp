@@ -56,7 +56,7 @@ void PopUpLeaderboard::Reflect(Fields& f) {
 
 void PopUpLeaderboard::Start() {
     if (!contentTransform) contentTransform = Ref<GameObject>(SceneObjects::Under(gameObject(), "AnimationHolder/Scroll/Content"));
-    std::stable_sort(GlobalRanking::entries.begin(), GlobalRanking::entries.end());
+    GlobalRanking::Sort();
     InstantiateList();
 }
 
@@ -201,7 +201,7 @@ Routine PopUpLeaderboard::UpdatePlayerRankingC() {
     // The rows still stand in the order they were built in; the sort shows
     // where the new scores put the player.
     const int old = PlayerIndex();
-    std::stable_sort(GlobalRanking::entries.begin(), GlobalRanking::entries.end());
+    GlobalRanking::Sort();
     const int now = PlayerIndex();
     SoundManager* sound = SoundManager::Instance();
     if (now < old) {

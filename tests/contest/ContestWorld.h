@@ -136,14 +136,21 @@ inline Board BuildBoard(GameObject* parent) {
 // A ranking of `count` computer entries "P0", "P1", ... scoring 1000, 990, ...,
 // with the player "Me" put at `playerIndex` (between its neighbours' scores).
 inline void Ranking(int count, int playerIndex) {
-    GlobalRanking::entries.clear();
-    GlobalRanking::playerName = "Me";
+    std::vector<NameAndScore> list;
     for (int i = 0, k = 0; i < count; ++i) {
         if (i == playerIndex)
-            GlobalRanking::entries.emplace_back("Me", 1000 - 10 * i, true);
+            list.emplace_back("Me", 1000 - 10 * i, true);
         else
-            GlobalRanking::entries.emplace_back("P" + std::to_string(k++), 1000 - 10 * i);
+            list.emplace_back("P" + std::to_string(k++), 1000 - 10 * i);
     }
+    GlobalRanking::Replace(std::move(list), "Me");
+}
+
+// The ranking with entry `index` scoring `score`, as after a contest.
+inline void SetScore(size_t index, int score) {
+    std::vector<NameAndScore> list = GlobalRanking::entries;
+    list[index].score = score;
+    GlobalRanking::Replace(std::move(list), GlobalRanking::playerName);
 }
 
 }  // namespace contesttest

@@ -285,7 +285,9 @@ TEST_F(GlobalRankingTest, ThePlayersPointsGoToTheFirstEntryWithTheirName) {
     EXPECT_FALSE(mine[1].player);
     EXPECT_GE(mine[1].score, 3 + 5);
 
-    for (auto& e : GlobalRanking::entries) e.player = false;
+    std::vector<NameAndScore> unmarked = GlobalRanking::entries;
+    for (auto& e : unmarked) e.player = false;
+    GlobalRanking::Replace(std::move(unmarked), GlobalRanking::playerName);
     PlayerPrefs::DeleteKey("GlobalRankings");
     ranking->AddPointsToPlayer(40);  // nobody to credit, and it still saves
     EXPECT_TRUE(PlayerPrefs::HasKey("GlobalRankings"));
@@ -357,8 +359,7 @@ TEST_F(GlobalRankingTest, APlayerNamedLikeAComputerEntryKeepsAnEntryOfTheirOwn) 
     UseNames("Lily\nCoco\n");
     PlayerPrefs::SetString("TimeInit", Now());
     Start();  // the first run, before the name prompt
-    GlobalRanking::entries.emplace_back("Lily", 0, true);  // what the prompt does with "Lily"
-    GlobalRanking::playerName = "Lily";
+    GlobalRanking::NamePlayer("Lily");  // what the prompt does with "Lily"
     PlayerPrefs::SetString("PlayerName", "Lily");
     GlobalRanking::Instance()->SaveToPrefs();
 

@@ -82,7 +82,7 @@ TEST_F(PopUpLeaderboardTest, ThePlayerClimbsThreeRowsOneEveryFifteenHundredthsTh
     ShowAndSettle();
     const std::vector<std::string> above = {b.Label(9, "Name")->text, b.Label(10, "Name")->text,
                                             b.Label(11, "Name")->text};
-    GlobalRanking::entries[12].score = 915;  // between index 8 (920) and 9 (910)
+    SetScore(12, 915);  // between index 8 (920) and 9 (910)
     const long long start = Time::frameCount;
     b.board->UpdatePlayerRanking();
     EXPECT_EQ(b.Label(12, "Points")->text, "915");  // refreshed at once, still in its old row
@@ -126,7 +126,7 @@ TEST_F(PopUpLeaderboardTest, KeepingThePlacePlaysTheFailureSoundMovesNothingAndS
     Ranking(16, 12);
     ShowAndSettle();
     b.scroll->position.y = 0.3f;  // scrolled away by hand
-    GlobalRanking::entries[12].score += 5;
+    SetScore(12, GlobalRanking::entries[12].score + 5);
     b.board->UpdatePlayerRanking();
     Seconds(3.45f);
     EXPECT_EQ(Plays(sound->failSound), 0);

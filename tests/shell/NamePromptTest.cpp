@@ -43,15 +43,13 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         PlayerPrefs::UseMemory();
-        GlobalRanking::entries.clear();
-        GlobalRanking::playerName.clear();
+        GlobalRanking::Replace({}, "");
         Registry::RegisterMethod("GlobalRanking", "SaveToPrefs", &RankingStandIn::SaveToPrefs);
         SceneManager::AddToBuild("HomeScene", [this](Scene&) { Build(); });
     }
     void TearDown() override {
         HostBridge::Reset();
-        GlobalRanking::entries.clear();
-        GlobalRanking::playerName.clear();
+        GlobalRanking::Replace({}, "");
         WorldTest::TearDown();
     }
 
@@ -136,7 +134,7 @@ TEST_F(NamePromptTest, ThePromptOpensAfterPointThreeSecondsUntilANameIsSaved) {
 
     auto* ranking = GameObject::Create("GlobalRanking")->AddComponent<RankingStandIn>();
     GameObject::DontDestroyOnLoad(ranking->gameObject());
-    GlobalRanking::entries = {NameAndScore("Bob", 45)};
+    GlobalRanking::Replace({NameAndScore("Bob", 45)}, "");
     label->text = "Ann";
     home->SaveName(label);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ann");
@@ -157,7 +155,7 @@ TEST_F(NamePromptTest, ANameGivenAgainRenamesThePlayersEntry) {
     SceneManager::LoadSceneNow("HomeScene");
     auto* ranking = GameObject::Create("GlobalRanking")->AddComponent<RankingStandIn>();
     GameObject::DontDestroyOnLoad(ranking->gameObject());
-    GlobalRanking::entries = {NameAndScore("Bob", 45), NameAndScore("Ann", 70, true)};
+    GlobalRanking::Replace({NameAndScore("Bob", 45), NameAndScore("Ann", 70, true)}, "");
     label->text = "Lily";
     home->SaveName(label);
     EXPECT_EQ(GlobalRanking::entries, (std::vector<NameAndScore>{{"Bob", 45}, {"Lily", 70, true}}));

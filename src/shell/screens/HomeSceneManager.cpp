@@ -44,10 +44,6 @@ void HomeSceneManager::SaveName(Text* label) {
 
     // The player has one entry of their own: a name given again (the prompt
     // came back because the stored one was lost) renames it.
-    auto& entries = GlobalRanking::entries;
-    auto own = std::find_if(entries.begin(), entries.end(), [](const NameAndScore& e) { return e.player; });
-    if (own != entries.end()) own->name = name;
-    else entries.push_back(NameAndScore(name, 0, true));
-    GlobalRanking::playerName = name;
+    GlobalRanking::NamePlayer(name);
     if (Component* ranking = RankingService()) Registry::Call(ranking, "SaveToPrefs", {});
 }
