@@ -17,4 +17,8 @@ public:
 
 protected:
     void Execute32(platform::Color32* pixels, size_t count) const override;
+
+private:
+    // One pixel by the definition, with the texture's conversions.
+    static platform::Color32 Exact(platform::Color32 p);
 };
