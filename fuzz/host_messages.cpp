@@ -95,7 +95,7 @@ void Route(std::string_view text) {
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     GameObject* canvas = GameObject::Create("Canvas", std::make_unique<RectTransform>());
     int answers = 0;
-    ClientIdeMessage::Action = [&answers](bool) { ++answers; };
+    ClientIdeMessage::AwaitVideo([&answers](bool) { ++answers; });
 
     HostBridge::Post(object, method, argument);
     HostBridge::Deliver();
@@ -107,7 +107,7 @@ void Route(std::string_view text) {
     const bool answering = object == HostBridge::receiverObject &&
                            (method == "callFail" || (method == "callMsg" && !argument.empty()));
     FUZZ_CHECK(answers == (answering ? 1 : 0));
-    ClientIdeMessage::Action = nullptr;
+    ClientIdeMessage::AwaitVideo(nullptr);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (selector % 5) {
     case 0: {
         int answers = 0;
-        ClientIdeMessage::ActionCh.push_back([&answers](ChannelObj) { ++answers; });
+        ClientIdeMessage::AwaitChannel([&answers](ChannelObj) { ++answers; });
         receiver.callChannel(message);
         FUZZ_CHECK(answers == 1);
         FUZZ_CHECK(ClientIdeMessage::ActionCh.empty());

@@ -34,18 +34,18 @@ void ClientIdeMessage::Awake() {
 
 void ClientIdeMessage::callMsg(const std::string& info) {
     Debug::Log("接收成功");
-    if (info.empty() || !Action) return;
+    if (info.empty() || !Action_) return;
     // Cleared before the call: the handler may well ask for the next video.
-    auto handler = std::move(Action);
-    Action = nullptr;
+    auto handler = std::move(Action_);
+    Action_ = nullptr;
     handler(true);
 }
 
 void ClientIdeMessage::callFail(const std::string& info) {
     Debug::Log("err：" + info);
-    if (!Action) return;
-    auto handler = std::move(Action);
-    Action = nullptr;
+    if (!Action_) return;
+    auto handler = std::move(Action_);
+    Action_ = nullptr;
     handler(false);
 }
 
@@ -55,28 +55,28 @@ void ClientIdeMessage::callChannel(const std::string& json) {
     } else {
         // Only the keys the host sent change; a key of the wrong type is
         // skipped (with a warning) and the rest still apply.
-        ChannelObj read = settings;
+        ChannelObj read = settings_;
         if (!JsonRecords::FromJsonText(json, read)) {
-            Debug::LogWarning("Channel settings from the host are not a JSON object; the current ones stay.");
+            Debug::LogWarning("Channel settings_ from the host are not a JSON object; the current ones stay.");
         } else {
             if (!KnownChannel(read.initChannel)) {
-                Debug::LogWarning("Channel settings name an unknown channel; it stays " +
-                                  std::to_string(static_cast<int>(settings.initChannel)) + ".");
-                read.initChannel = settings.initChannel;
+                Debug::LogWarning("Channel settings_ name an unknown channel; it stays " +
+                                  std::to_string(static_cast<int>(settings_.initChannel)) + ".");
+                read.initChannel = settings_.initChannel;
             }
             if (!KnownPlatform(read.platform)) {
-                Debug::LogWarning("Channel settings name an unknown platform; it stays " +
-                                  std::to_string(static_cast<int>(settings.platform)) + ".");
-                read.platform = settings.platform;
+                Debug::LogWarning("Channel settings_ name an unknown platform; it stays " +
+                                  std::to_string(static_cast<int>(settings_.platform)) + ".");
+                read.platform = settings_.platform;
             }
-            settings = read;
+            settings_ = read;
         }
     }
     // The host answered, readable or not: the first asker gets what we have.
-    if (ActionCh.empty()) return;
-    auto handler = std::move(ActionCh.front());
-    ActionCh.pop_front();
-    handler(ChannelObj(settings));
+    if (ActionCh_.empty()) return;
+    auto handler = std::move(ActionCh_.front());
+    ActionCh_.pop_front();
+    handler(ChannelObj(settings_));
 }
 
 namespace {
@@ -133,7 +133,7 @@ void ClientIdeMessage::hideNavite() {
 
 void ClientIdeMessage::ResetState() {
     instance = nullptr;
-    Action = nullptr;
-    ActionCh.clear();
+    Action_ = nullptr;
+    ActionCh_.clear();
     ResetChannelSettings();
 }

@@ -5,11 +5,17 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ads/ChannelObj.h"
 #include "platform/core/Component.h"
 
 class ClientIdeMessage : public platform::Component {
+    // Changed only by the methods below.
+    static inline std::function<void(bool)> Action_;
+    static inline std::deque<std::function<void(ChannelObj)>> ActionCh_;
+    static inline ChannelObj settings_;
+
 public:
     CS_COMPONENT(ClientIdeMessage)
     ClientIdeMessage() { wantsUpdate = false; }
@@ -20,11 +26,19 @@ public:
     // request replaces it) and the queue of channel handlers, first asked
     // first answered. Process-wide: requests may be sent before the receiver
     // exists.
-    static inline std::function<void(bool)> Action;
-    static inline std::deque<std::function<void(ChannelObj)>> ActionCh;
+    static inline const std::function<void(bool)>& Action = Action_;
+    static inline const std::deque<std::function<void(ChannelObj)>>& ActionCh = ActionCh_;
+    // The handler of the next video result (replacing an unanswered one), and
+    // the pending one taken away, unanswered.
+    static void AwaitVideo(std::function<void(bool)> handler) { Action_ = std::move(handler); }
+    static std::function<void(bool)> TakeVideoHandler() { return std::exchange(Action_, nullptr); }
+    // One more channel handler, answered after the ones before it.
+    static void AwaitChannel(std::function<void(ChannelObj)> handler) { ActionCh_.push_back(std::move(handler)); }
 
     // The channel settings the host reported (defaults until it does).
-    static inline ChannelObj settings;
+    static inline const ChannelObj& settings = settings_;
+    // Settings as the host would report them.
+    static void UseChannelSettings(ChannelObj reported) { settings_ = std::move(reported); }
 
     void Awake() override;
 
@@ -41,7 +55,7 @@ public:
     void hideIconNavite();
     void hideNavite();
 
-    static void ResetChannelSettings() { settings = ChannelObj{}; }
+    static void ResetChannelSettings() { settings_ = ChannelObj{}; }
     // Forgets the receiver, the handlers and the settings (tests).
     static void ResetState();
 };

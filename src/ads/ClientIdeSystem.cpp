@@ -39,7 +39,7 @@ void ClientIdeSystem::Control(ClientIde command, const std::string& parameter, s
 void ClientIdeSystem::Control(ClientIde command, const std::string& parameter,
                               std::function<void(ChannelObj)> handler) {
     // Queued before the request goes out: a host may answer inside the call.
-    if (handler) ClientIdeMessage::ActionCh.push_back(std::move(handler));
+    if (handler) ClientIdeMessage::AwaitChannel(std::move(handler));
     IsHostCall(command, MethodName(command), parameter, nullptr);
 }
 
@@ -47,6 +47,6 @@ void ClientIdeSystem::IsHostCall(ClientIde command, const std::string& name, con
                                  std::function<void(bool)> handler) {
     Debug::Log("ClientIde " + name + " \"" + parameter + "\"");
     // Only a video has a result; a new request replaces an unanswered one.
-    if (command == ClientIde::Video) ClientIdeMessage::Action = std::move(handler);
+    if (command == ClientIde::Video) ClientIdeMessage::AwaitVideo(std::move(handler));
     HostBridge::Send(name, parameter);
 }

@@ -50,10 +50,10 @@ void StylistManager::Start() {
     canvas = SceneObjects::Canvas();
     GenerateOutfit();
     LoadDressUpChoices();
-    if (!BackLabel(MenuManager::lastScene)) MenuManager::lastScene = scenecameFrom;
+    if (!BackLabel(MenuManager::lastScene)) MenuManager::SetLastScene(scenecameFrom);
     if (const char* label = BackLabel(MenuManager::lastScene)) {
         SceneObjects::ComponentOf<Text>(SceneObjects::UnderCanvas("HireStylist/Text"))->SetText(label);
-        scenecameFrom = MenuManager::lastScene;
+        scenecameFrom_ = MenuManager::lastScene;
     }
     Ref<StylistManager> self(this);
     SceneObjects::ComponentOf<Button>(SceneObjects::UnderCanvas("HireStylist"))->onClick.AddListener([self] {

@@ -4,11 +4,15 @@
 // like/dislike choice, the back button to the salon the stylist came from.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "shell/catalogue/Category.h"
 
 class StylistManager : public platform::Component {
+    // Changed only by the stylist (and SetSceneCameFrom).
+    static inline std::string scenecameFrom_;
+
 public:
     CS_COMPONENT(StylistManager)
     StylistManager() { wantsUpdate = false; }
@@ -21,7 +25,9 @@ public:
     platform::Ref<platform::GameObject> canvas;
 
     // The salon the stylist was hired from (process-wide).
-    static inline std::string scenecameFrom;
+    static inline const std::string& scenecameFrom = scenecameFrom_;
+    // The salon the stylist was hired from (a prepared visit).
+    static void SetSceneCameFrom(std::string scene) { scenecameFrom_ = std::move(scene); }
 
     void Reflect(platform::Fields& f) override;
     void Start() override;
@@ -33,7 +39,7 @@ public:
     // The back button's label for a salon, or null for any other scene.
     static const char* BackLabel(const std::string& salon);
 
-    static void ResetState() { scenecameFrom.clear(); }
+    static void ResetState() { scenecameFrom_.clear(); }
 
 private:
     static DressUpItemRef RandomEntry(const Category& category);

@@ -178,7 +178,9 @@ TEST_F(AdsServiceTest, TheButtonsAskForMoreGamesAndThePrivacyPolicy) {
 
 TEST_F(AdsServiceTest, TheAdvertIconShowsOnlyWhereTheChannelAllowsIcons) {
     for (bool allowed : {true, false}) {
-        ClientIdeMessage::settings.showAdIcon = allowed;
+        ChannelObj channel;
+        channel.showAdIcon = allowed;
+        ClientIdeMessage::UseChannelSettings(channel);
         GameObject* go = GameObject::Create("AdIcon");
         auto* icon = go->AddComponent<AdShowIcon>();
         Frames(1);

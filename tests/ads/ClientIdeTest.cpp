@@ -42,7 +42,9 @@ TEST_F(ClientIdeTest, TheFirstReceiverStaysAndSaysItIsReadyALaterCopyDestroysIts
         GameObject::Create("ClientIdeMessage")->AddComponent<ClientIdeMessage>();
     });
     SceneManager::AddToBuild("Home", [](Scene&) {});
-    ClientIdeMessage::settings.mail = "left over";
+    ChannelObj leftOver;
+    leftOver.mail = "left over";
+    ClientIdeMessage::UseChannelSettings(leftOver);
     SceneManager::LoadSceneNow("Loader");
     ClientIdeMessage* first = ClientIdeMessage::Instance();
     ASSERT_NE(first, nullptr);

@@ -81,7 +81,7 @@ TEST_F(LikeDislikeTest, LikingPaysAdoptsTheProposalAndGoesToTheSalon) {
         SCOPED_TRACE(std::string(c.from) + " with " + std::to_string(c.coins));
         TearDown();
         SetUp();
-        StylistManager::scenecameFrom = c.from;
+        StylistManager::SetSceneCameFrom(c.from);
         LikeDislikeManager* choice = Enter(c.coins);
         choice->Liked();
         EXPECT_EQ(GameBalance::currentCoins, c.left);

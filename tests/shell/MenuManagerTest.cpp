@@ -83,8 +83,8 @@ protected:
         GameBalance::ResetState();
         EscapeButtonManager::ResetState();
         Rate::ResetState();
-        ClientIdeMessage::Action = nullptr;
-        MenuManager::lastScene.clear();
+        ClientIdeMessage::AwaitVideo(nullptr);
+        MenuManager::SetLastScene("");
         Application::ResetQuit();
         Application::isHeadless = true;
         Application::TakeOpenedURLs();
@@ -282,7 +282,7 @@ TEST_F(MenuManagerTest, HomeStartResetsTheRatePromptCounterAboveFive) {
         if (c.alreadyRated) PlayerPrefs::SetInt("alreadyRated", *c.alreadyRated);
         if (c.counter) PlayerPrefs::SetInt("appStartedNumber", *c.counter);
         PlayerPrefs::Save();
-        Rate::appStartedNumber = 42;
+        Rate::SetStartCounter(42);
         Enter("HomeScene");
         SCOPED_TRACE(c.counter ? *c.counter : -1);
         EXPECT_EQ(PlayerPrefs::HasKey("appStartedNumber"), c.storedAfter.has_value());
@@ -336,7 +336,7 @@ TEST_F(MenuManagerTest, TransitionLoadsSendTheirHostCommandsAndLoadOnTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.interstitial);
         Enter("A");
-        MenuManager::lastScene = "before";
+        MenuManager::SetLastScene("before");
         Take();
         MenuManager* menu = MenuManager::OfScene();
         if (c.interstitial)
@@ -364,7 +364,7 @@ TEST_F(MenuManagerTest, TransitionLoadsSendTheirHostCommandsAndLoadOnTime) {
 TEST_F(MenuManagerTest, PlainLoadsLogFailuresAndLeaveLastSceneAlone) {
     AddScenes({"A", "B"});
     Enter("A");
-    MenuManager::lastScene = "kept";
+    MenuManager::SetLastScene("kept");
     Debug::Clear();
     MenuManager::OfScene()->LoadScene("");
     MenuManager::OfScene()->LoadSceneAsync("");
@@ -410,7 +410,7 @@ TEST_F(MenuManagerTest, VideoForCoinsCreditsOnlyAWatchedVideo) {
         Press("PopUps/PopUpDialog/AnimationHolder/Body/ButtonYes");
         EXPECT_EQ(Take(), (Commands{{"ADShowVideo", "buy"}}));
         ASSERT_TRUE(ClientIdeMessage::Action);
-        auto result = std::exchange(ClientIdeMessage::Action, nullptr);
+        auto result = ClientIdeMessage::TakeVideoHandler();
         result(watched);
         EXPECT_EQ(GameBalance::currentCoins, watched ? 240 : 40);
         EXPECT_EQ(PlayerPrefs::GetInt("CurrentCoins"), watched ? 240 : 40);
@@ -435,7 +435,7 @@ TEST_F(MenuManagerTest, HiringTheStylistNeedsThePriceButTakesNothing) {
     MenuManager::OfScene()->HireStylist();
     Press("PopUps/PopUpDialogNoCoins/AnimationHolder/Body/ButtonYes");
     ASSERT_TRUE(ClientIdeMessage::Action);
-    std::exchange(ClientIdeMessage::Action, nullptr)(true);
+    ClientIdeMessage::TakeVideoHandler()(true);
     EXPECT_EQ(GameBalance::currentCoins, 349);
 
     GameBalance::Instance()->SpendCoins(149);
@@ -497,7 +497,7 @@ TEST_F(MenuManagerTest, BackKeyFollowsTheFirstRuleOfTheActiveScene) {
 
     Enter("HireStylist");  // plain load, no confirmation, no host requests
     Take();
-    MenuManager::lastScene = "kept";
+    MenuManager::SetLastScene("kept");
     Input::KeyDown(KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "DressUp");

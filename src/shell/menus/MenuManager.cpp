@@ -56,16 +56,7 @@ void MenuManager::Start() {
     // A new look starts on every return home.
     GlobalVariables::SetItemsUsed(0);
 
-    Rate::alreadyRated = PlayerPrefs::GetInt("alreadyRated", 0);
-    if (Rate::alreadyRated == 0) {
-        Rate::appStartedNumber = PlayerPrefs::GetInt("appStartedNumber", 0);
-        Debug::Log("appStartedNumber " + std::to_string(Rate::appStartedNumber));
-        if (Rate::appStartedNumber > 5) {
-            Rate::appStartedNumber = 0;
-            PlayerPrefs::SetInt("appStartedNumber", 0);
-            PlayerPrefs::Save();
-        }
-    }
+    Rate::ReadAtHomeStart();
 
     if (PlayerPrefs::HasKey("RateNoThanks")) SceneObjects::Under(gameObject(), "HomeScene/RateUs")->SetActive(false);
 }
@@ -190,7 +181,7 @@ void MenuManager::LoadSceneWithComingTransition(std::string sceneName) {
 Routine MenuManager::LoadSceneWithComingTransitionC(std::string sceneName) {
     ShowTransition();
     co_await WaitForSeconds{1.3f};
-    lastScene = SceneManager::ActiveSceneName();
+    lastScene_ = SceneManager::ActiveSceneName();
     LoadScene(sceneName);
 }
 
@@ -202,7 +193,7 @@ void MenuManager::LoadSceneWithComingTransitionAndInterstitial(std::string scene
 Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(std::string sceneName) {
     ShowTransition();
     co_await WaitForSeconds{1.0f};
-    lastScene = SceneManager::ActiveSceneName();
+    lastScene_ = SceneManager::ActiveSceneName();
     ClientIdeSystem::Control(ClientIde::Native, "108");
     ClientIdeSystem::Control(ClientIde::Interstitial, "", true);
     co_await WaitForSeconds{0.3f};

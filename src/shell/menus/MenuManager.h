@@ -4,6 +4,7 @@
 // start-up bookkeeping and the two coin offers any screen can wire to a button.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -11,6 +12,9 @@
 class Menu;
 
 class MenuManager : public platform::Component {
+    // The scene left through the last transition; changed only by the methods below.
+    static inline std::string lastScene_;
+
 public:
     CS_COMPONENT(MenuManager)
     MenuManager() { wantsUpdate = false; }
@@ -19,7 +23,9 @@ public:
 
     platform::Ref<Menu> currentMenu;
     std::vector<platform::Ref<platform::GameObject>> disabledObjects;
-    static inline std::string lastScene;
+    static inline const std::string& lastScene = lastScene_;
+    // The scene to go back to, when it is known otherwise (the stylist's salon).
+    static void SetLastScene(std::string scene) { lastScene_ = std::move(scene); }
 
     // The MenuManager on this scene's "Canvas" (throws SceneError when absent).
     static MenuManager* OfScene();

@@ -1,10 +1,12 @@
 #include "shell/menus/Rate.h"
 
 #include <cctype>
+#include <string>
 
 #include "common/SceneObjects.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/PlayerPrefs.h"
 #include "shell/menus/MenuManager.h"
@@ -51,8 +53,8 @@ void Rate::ShowRateMenu() {
 }
 
 void Rate::RememberAnswer() {
-    alreadyRated = 1;
-    PlayerPrefs::SetInt("alreadyRated", alreadyRated);
+    alreadyRated_ = 1;
+    PlayerPrefs::SetInt("alreadyRated", alreadyRated_);
     PlayerPrefs::Save();
 }
 
@@ -83,4 +85,16 @@ Routine Rate::ActivateStars(int number) {
     }
     co_await NextFrame{};
     RememberAnswer();
+}
+
+void Rate::ReadAtHomeStart() {
+    alreadyRated_ = PlayerPrefs::GetInt("alreadyRated", 0);
+    if (alreadyRated_ != 0) return;
+    appStartedNumber_ = PlayerPrefs::GetInt("appStartedNumber", 0);
+    Debug::Log("appStartedNumber " + std::to_string(appStartedNumber_));
+    if (appStartedNumber_ > 5) {
+        appStartedNumber_ = 0;
+        PlayerPrefs::SetInt("appStartedNumber", 0);
+        PlayerPrefs::Save();
+    }
 }

@@ -7,6 +7,10 @@
 #include "platform/core/Component.h"
 
 class Rate : public platform::Component {
+    // Changed only by the methods below.
+    static inline int alreadyRated_ = 0;
+    static inline int appStartedNumber_ = 0;
+
 public:
     CS_COMPONENT(Rate)
     Rate() { wantsUpdate = false; }
@@ -19,9 +23,15 @@ public:
     std::string rateUrlAndroid, rateUrlIOS, rateUrlWinPhone, rateUrlWinStore, rateUrlMAC;
     bool rateClicked = false;
 
-    // Process-wide: 1 once the player answered; the home scene's start counter.
-    static inline int alreadyRated = 0;
-    static inline int appStartedNumber = 0;
+    // Process-wide, read-only here: 1 once the player answered; the home
+    // scene's start counter.
+    static inline const int& alreadyRated = alreadyRated_;
+    static inline const int& appStartedNumber = appStartedNumber_;
+    // The home scene's start: the answer and the counter from the store; a
+    // counter past five starts again from 0 (saved).
+    static void ReadAtHomeStart();
+    // The counter as a stored one would give it (a prepared start).
+    static void SetStartCounter(int count) { appStartedNumber_ = count; }
 
     // The package name the store lists the game under.
     static constexpr const char* kApplicationIdentifier = "com.chickstyle.game";
@@ -38,8 +48,8 @@ public:
     void NoThanks();
 
     static void ResetState() {
-        alreadyRated = 0;
-        appStartedNumber = 0;
+        alreadyRated_ = 0;
+        appStartedNumber_ = 0;
     }
 
 private:
