@@ -14,10 +14,10 @@ size_t SequenceLength(std::string_view text, size_t i) {
 
 }  // namespace
 
-std::string NameAndScore::SanitizeName(std::string_view typed) {
+std::string NameAndScore::SanitizeName(std::string_view typed, size_t maxLength) {
     std::string kept;
     size_t characters = 0;
-    for (size_t i = 0; i < typed.size() && characters < kMaxNameLength;) {
+    for (size_t i = 0; i < typed.size() && characters < maxLength;) {
         size_t length = SequenceLength(typed, i);
         if (length == 0) {
             ++i;  // a stray byte

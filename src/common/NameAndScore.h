@@ -26,8 +26,9 @@ struct NameAndScore {
     static constexpr size_t kMaxNameLength = 16;  // characters (code points), not bytes
     // What a name prompt should keep of a typed name: without ':' and '|'
     // and control characters (line breaks, tabs), at most kMaxNameLength
-    // characters; blanks are kept. Bytes of broken UTF-8 are dropped.
-    static std::string SanitizeName(std::string_view typed);
+    // characters (or `maxLength`); blanks are kept. Bytes of broken UTF-8
+    // are dropped.
+    static std::string SanitizeName(std::string_view typed, size_t maxLength = kMaxNameLength);
     // A name the ranking can store as it is: not empty and unchanged by SanitizeName.
     static bool IsValidName(std::string_view name);
 };

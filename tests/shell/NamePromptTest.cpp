@@ -99,8 +99,31 @@ TEST(NameInputRule, KeepsWhatTheRankingCanStore) {
         {"\xC2\x85z", "z"},                                // a C1 control
         {"0123456789abcdefXYZ", "0123456789abcdef"},       // sixteen characters
         {"小美小美小美小美小美小美小美小美小美", "小美小美小美小美小美小美小美小美"},
+        // The font has no emoji: they would show as empty boxes.
+        {"Ann\U0001F600", "Ann"},
+        {"\U0001F423\u2764\uFE0F", ""},
+        {"\U0001F600x\U0001F600朵朵", "x朵朵"},
+        // Sixteen characters counted after the emoji are gone.
+        {"\U0001F600" "0123456789abcdefXYZ", "0123456789abcdef"},
+        {"Café Ünal", "Café Ünal"},
     };
     for (const auto& c : cases) EXPECT_EQ(NameInput::StorableName(c.typed), c.kept) << c.typed;
+}
+
+TEST(NameInputRule, SavesTheNameWithoutTheBlanksAroundIt) {
+    struct Case {
+        std::string typed, saved;
+    };
+    const std::vector<Case> cases = {
+        {"Ann", "Ann"},
+        {"  Ann Lee  ", "Ann Lee"},
+        {"     ", ""},
+        {"\u3000小美\u3000", "小美"},  // ideographic spaces
+        {"\u00A0 \u3000", ""},
+        {" \U0001F600 ", ""},          // blanks around an emoji the font cannot draw
+        {"\tAnn\n", "Ann"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NameInput::SavedName(c.typed), c.saved) << c.typed;
 }
 
 TEST_F(NamePromptTest, ConfirmIsUsableExactlyWhileTheFieldHoldsAName) {
@@ -121,8 +144,15 @@ TEST_F(NamePromptTest, ConfirmIsUsableExactlyWhileTheFieldHoldsAName) {
     EXPECT_EQ(field->text, "AnnLee");
     EXPECT_EQ(label->text, "AnnLee");
     EXPECT_TRUE(ok->interactable);
-    field->SetText(" ");
+    // Blanks alone are no name; blanks between words are.
+    field->SetText("   ");
+    EXPECT_FALSE(ok->interactable);
+    field->SetText(" A B ");
+    EXPECT_EQ(field->text, " A B ");
     EXPECT_TRUE(ok->interactable);
+    field->SetText("\U0001F600");
+    EXPECT_EQ(field->text, "");
+    EXPECT_FALSE(ok->interactable);
 }
 
 TEST_F(NamePromptTest, ThePromptOpensAfterPointThreeSecondsUntilANameIsSaved) {
@@ -147,6 +177,23 @@ TEST_F(NamePromptTest, ThePromptOpensAfterPointThreeSecondsUntilANameIsSaved) {
     SceneManager::LoadSceneNow("HomeScene");
     Seconds(1.0f);
     EXPECT_FALSE(prompt->activeSelf());
+}
+
+TEST_F(NamePromptTest, ANameIsSavedWithoutItsSurroundingBlanksAndBlanksAloneAreNotSaved) {
+    SceneManager::LoadSceneNow("HomeScene");
+    auto* ranking = GameObject::Create("GlobalRanking")->AddComponent<RankingStandIn>();
+    GameObject::DontDestroyOnLoad(ranking->gameObject());
+    label->text = "    ";
+    home->SaveName(label);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerName"));
+    EXPECT_TRUE(GlobalRanking::entries.empty());
+    EXPECT_EQ(ranking->saves, 0);
+
+    label->text = "  Ann \U0001F600 ";
+    home->SaveName(label);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ann");
+    EXPECT_EQ(GlobalRanking::entries, (std::vector<NameAndScore>{{"Ann", 0, true}}));
+    EXPECT_EQ(GlobalRanking::playerName, "Ann");
 }
 
 // The prompt comes back when the stored name was lost; the name given then

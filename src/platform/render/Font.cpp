@@ -183,6 +183,22 @@ void Font::Prepare(const std::string& path) {
         }
 }
 
+bool Font::HasGlyph(char32_t character) {
+    const std::string& path = DefaultPath();
+    if (path.empty() || !Started()) return true;
+    FontFile& file = Files()[path];
+    if (file.failed) return true;
+    // Any face will do: the character map is the same in every setting, and
+    // asking changes none.
+    if (file.faces.empty() && !Open(file, path, 20)) return true;
+    TTF_Font* face = file.faces.front().font;
+#if SDL_TTF_MAJOR_VERSION * 1000000 + SDL_TTF_MINOR_VERSION * 1000 + SDL_TTF_PATCHLEVEL >= 2000018
+    return TTF_GlyphIsProvided32(face, static_cast<Uint32>(character)) != 0;
+#else
+    return character <= 0xFFFF && TTF_GlyphIsProvided(face, static_cast<Uint16>(character)) != 0;
+#endif
+}
+
 void Font::CloseAll() {
     for (auto& [path, file] : Files())
         for (Face& face : file.faces) TTF_CloseFont(face.font);

@@ -30,6 +30,9 @@ public:
     // of the Chinese and the Latin script): labels call it while their scene
     // loads, so that the frames drawing the first labels do not pay for it.
     static void Prepare(const std::string& path);
+    // Whether the default font draws `character` (a missing one shows as an
+    // empty box); true when there is no font to ask, as nothing is drawn then.
+    static bool HasGlyph(char32_t character);
     static void CloseAll();
 };
 

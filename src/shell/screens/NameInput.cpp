@@ -1,23 +1,24 @@
 #include "shell/screens/NameInput.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "common/NameAndScore.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 using namespace platform;
 
 namespace {
-// Bytes of the UTF-8 character starting at `i`, or 0 for a stray or cut-off byte.
-size_t CharacterLength(std::string_view s, size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
+
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\u00A0' || c == U'\u3000' || (c >= U'\u2000' && c <= U'\u200B') || c == U'\uFEFF';
 }
+
 }  // namespace
 
 void NameInput::Reflect(Fields& f) {
@@ -29,23 +30,21 @@ void NameInput::Reflect(Fields& f) {
 void NameInput::Start() { ValueChanged(); }
 
 std::string NameInput::StorableName(std::string_view typed) {
-    std::string kept;
-    size_t characters = 0;
-    for (size_t i = 0; i < typed.size() && characters < NameAndScore::kMaxNameLength;) {
-        const size_t length = CharacterLength(typed, i);
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        const std::string_view ch = typed.substr(i, length);
-        i += length;
-        const auto first = static_cast<unsigned char>(ch[0]);
-        if (length == 1 && (first < 0x20 || first == 0x7F || first == ':' || first == '|')) continue;
-        if (length == 2 && first == 0xC2 && static_cast<unsigned char>(ch[1]) < 0xA0) continue;  // C1 controls
-        kept += ch;
-        ++characters;
-    }
-    return kept;
+    // Broken bytes go first, so that none is decoded into a replacement mark.
+    std::string drawable;
+    for (char32_t c : Utf8::Decode(NameAndScore::SanitizeName(typed, SIZE_MAX)))
+        if (IsBlank(c) || Font::HasGlyph(c)) Utf8::Append(drawable, c);
+    return NameAndScore::SanitizeName(drawable);
+}
+
+std::string NameInput::SavedName(std::string_view typed) {
+    std::vector<char32_t> characters = Utf8::Decode(StorableName(typed));
+    size_t first = 0, end = characters.size();
+    while (first < end && IsBlank(characters[first])) ++first;
+    while (end > first && IsBlank(characters[end - 1])) --end;
+    std::string saved;
+    for (size_t i = first; i < end; ++i) Utf8::Append(saved, characters[i]);
+    return saved;
 }
 
 void NameInput::ValueChanged() {
@@ -56,5 +55,5 @@ void NameInput::ValueChanged() {
     }
     Button* button = ok.get();
     Text* label = input.get();
-    if (button && label) button->interactable = !label->text.empty();
+    if (button && label) button->interactable = !SavedName(label->text).empty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The name prompt's field: the confirm button is usable only while a name
-// is typed, and the name is kept to what the ranking can store.
+// is typed, and the name is kept to what the ranking can store and the
+// game's font can draw.
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,17 @@ public:
 
     void Reflect(platform::Fields& f) override;
     void Start() override;
-    // Keeps the typed name to what the ranking can store, then allows
-    // confirming exactly when it is not empty (blanks count as a name).
+    // Keeps the typed name to what the ranking can store and the font draw,
+    // then allows confirming exactly when it is more than blanks.
     void ValueChanged();
 
-    // The typed name as the ranking stores it: without ':' and '|' (its
-    // separators) and control characters, at most NameAndScore::kMaxNameLength
-    // characters, broken UTF-8 bytes dropped; blanks kept. The same rule as
-    // NameAndScore::SanitizeName, kept here because the shell links below the
-    // contest library.
+    // The typed name without the characters the game's font has no picture
+    // for (an emoji would show as an empty box in the field and on the
+    // leaderboard), then as the ranking stores it (NameAndScore::SanitizeName:
+    // no separators, no control characters, at most its length). Blanks are
+    // kept: a name may have a space between its words while it is typed.
     static std::string StorableName(std::string_view typed);
+    // The name as it is saved: the storable name without the blanks around
+    // it (spaces, no-break and ideographic spaces); empty for a name of blanks.
+    static std::string SavedName(std::string_view typed);
 };
