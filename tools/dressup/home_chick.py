@@ -9,8 +9,9 @@ world, so a canvas background would hide the chick) and adds the root
 "HomeChick": the chick prefab standing on the window sill, with LivingChick
 (dressing from the shared state, sway, blink, the hop and its peep), the
 collider a tap lands on and the peep's sound, over its shadow
-"HomeChickShadow". Everything else in the scene
-is left as it is.
+"HomeChickShadow". It also lifts the title ribbon "Canvas/HomeScene/Title"
+clear of the chick's tallest head piece (the top hat on the widest hair
+style). Everything else in the scene is left as it is.
 """
 import json
 import os
@@ -24,6 +25,13 @@ FEET_Y = (1024 / 2 - 560) / PX
 SCALE = 3.3  # the chick's 1024 frame in world units: about 340 px tall
 # Frame centre above the feet (the toes reach 0.49 of the frame below its centre).
 CENTRE_Y = 0.49 * SCALE
+
+# The title ribbon's centre above the canvas centre. At rest the top hat on
+# the curly hair (the tallest head piece) reaches 178 px from the top of the
+# screen; the ribbon's band ends 85/124 of its height down (166 px from the
+# top here), its tails hang lower but beside the head, and its top stays
+# under the coin plate's row.
+TITLE_Y = 368
 
 CHICK = "@HomeChick/chick_dressUp/"
 HOLDERS = CHICK + "grp_CHICK_CTRL/"
@@ -83,6 +91,9 @@ def main():
     objects = scene["objects"]
     canvas = next(o for o in objects if o.get("name") == "Canvas")
     canvas["children"] = [c for c in canvas.get("children", []) if c.get("name") != "Background"]
+    home = next(c for c in canvas["children"] if c.get("name") == "HomeScene")
+    title = next(c for c in home["children"] if c.get("name") == "Title")
+    title["rect"]["anchoredPosition"] = [0, TITLE_Y]
     objects[:] = [o for o in objects if o.get("name") not in ("Room", "HomeChickShadow", "HomeChick")]
     at = next(i for i, o in enumerate(objects) if o.get("name") == "Canvas")
     objects[at:at] = [room(), shadow(), home_chick()]
