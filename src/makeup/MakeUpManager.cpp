@@ -13,6 +13,7 @@
 #include "platform/core/FieldCopy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/SceneError.h"
 #include "platform/paint/TexturePainter.h"
 #include "platform/render/Material.h"
@@ -218,7 +219,23 @@ void MakeUpManager::Start() {
     RefreshUndoButton();
 }
 
-void MakeUpManager::LateUpdate() { RefreshUndoButton(); }
+void MakeUpManager::LateUpdate() {
+    RefreshUndoButton();
+    LetIdleMasksGo();
+}
+
+void MakeUpManager::LetIdleMasksGo() const {
+    auto inUse = [&](const Tex& mask) {
+        for (const TexturePainter* painter : {chickBody.get(), eyebrows.get()})
+            if (painter && painter->drawingMask == mask) return true;
+        return false;
+    };
+    bool released = false;
+    for (const Tex* mask :
+         {&lipsMask, &eyeShadowsMask, &eyeShadowPatternMask, &blushesMask, &eyeLinersMask, &facePaintMask})
+        if (*mask && !inUse(*mask) && (*mask)->ReleasePixels()) released = true;
+    if (released) ProcessMemory::ReturnFreed();
+}
 
 void MakeUpManager::LoadDressUpChoices() {
     // The upper body only; the salon shows no hair or make-up from the shared state.

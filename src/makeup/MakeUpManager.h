@@ -198,6 +198,11 @@ private:
     // After an undo in the eye-colour list: the mark goes to the colour worn.
     void MarkWornEyeColor();
     void RefreshUndoButton();
+    // The masks are 1024 x 1024 pictures of 4 MB each, read by one tap's
+    // stamp, one report or the painter painting inside one; the ones no
+    // painter paints in are let go after the frame (they are made again from
+    // their files, the same bytes, when read).
+    void LetIdleMasksGo() const;
 
     platform::Coroutine lastOpening_;
     // The eyebrow picture the salon opened with (the painter paints a copy).
