@@ -12,11 +12,11 @@
 #include "platform/ui/Text.h"
 #include "shell/menus/BackRequest.h"
 #include "shell/menus/Menu.h"
-#include "shell/menus/Rate.h"
 #include "shell/menus/VideoReward.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/state/GameBalance.h"
 #include "shell/state/GlobalVariables.h"
+#include "shell/state/RatePrompt.h"
 
 using namespace platform;
 
@@ -56,7 +56,7 @@ void MenuManager::Start() {
     // A new look starts on every return home.
     GlobalVariables::SetItemsUsed(0);
 
-    Rate::ReadAtHomeStart();
+    RatePrompt::ReadAtHomeStart();
 
     if (PlayerPrefs::HasKey("RateNoThanks")) SceneObjects::Under(gameObject(), "HomeScene/RateUs")->SetActive(false);
 }

@@ -6,9 +6,7 @@
 #include "common/SceneObjects.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/data/PlayerPrefs.h"
 #include "shell/menus/MenuManager.h"
 
 using namespace platform;
@@ -53,9 +51,7 @@ void Rate::ShowRateMenu() {
 }
 
 void Rate::RememberAnswer() {
-    alreadyRated_ = 1;
-    PlayerPrefs::SetInt("alreadyRated", alreadyRated_);
-    PlayerPrefs::Save();
+    RatePrompt::Answered();
 }
 
 void Rate::RateClicked(int number) {
@@ -85,16 +81,4 @@ Routine Rate::ActivateStars(int number) {
     }
     co_await NextFrame{};
     RememberAnswer();
-}
-
-void Rate::ReadAtHomeStart() {
-    alreadyRated_ = PlayerPrefs::GetInt("alreadyRated", 0);
-    if (alreadyRated_ != 0) return;
-    appStartedNumber_ = PlayerPrefs::GetInt("appStartedNumber", 0);
-    Debug::Log("appStartedNumber " + std::to_string(appStartedNumber_));
-    if (appStartedNumber_ > 5) {
-        appStartedNumber_ = 0;
-        PlayerPrefs::SetInt("appStartedNumber", 0);
-        PlayerPrefs::Save();
-    }
 }

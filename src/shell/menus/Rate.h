@@ -5,12 +5,9 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "shell/state/RatePrompt.h"
 
 class Rate : public platform::Component {
-    // Changed only by the methods below.
-    static inline int alreadyRated_ = 0;
-    static inline int appStartedNumber_ = 0;
-
 public:
     CS_COMPONENT(Rate)
     Rate() { wantsUpdate = false; }
@@ -25,13 +22,10 @@ public:
 
     // Process-wide, read-only here: 1 once the player answered; the home
     // scene's start counter.
-    static inline const int& alreadyRated = alreadyRated_;
-    static inline const int& appStartedNumber = appStartedNumber_;
-    // The home scene's start: the answer and the counter from the store; a
-    // counter past five starts again from 0 (saved).
-    static void ReadAtHomeStart();
+    static inline const int& alreadyRated = RatePrompt::alreadyRated;
+    static inline const int& appStartedNumber = RatePrompt::appStartedNumber;
     // The counter as a stored one would give it (a prepared start).
-    static void SetStartCounter(int count) { appStartedNumber_ = count; }
+    static void SetStartCounter(int count) { RatePrompt::SetStartCounter(count); }
 
     // The package name the store lists the game under.
     static constexpr const char* kApplicationIdentifier = "com.chickstyle.game";
@@ -47,10 +41,7 @@ public:
     void HideRateMenu(platform::GameObject* menu);
     void NoThanks();
 
-    static void ResetState() {
-        alreadyRated_ = 0;
-        appStartedNumber_ = 0;
-    }
+    static void ResetState() { RatePrompt::ResetState(); }
 
 private:
     platform::Routine ActivateStars(int number);
