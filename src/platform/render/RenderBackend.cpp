@@ -749,7 +749,7 @@ void RenderBackend::ReadPixels(const Rect& source, Texture2D& dst, int destX, in
         return;
     }
     // A band of rows at a time, so that the buffer stays small (a whole
-    // screen's was 2.4 MB kept for the run) and in the cache.
+    // screen's would be 2.4 MB kept for the run) and in the cache.
     constexpr int kBandRows = 32;
     const int bpp = dst.bytesPerPixel();
     uint8_t* base = dst.bytes();
