@@ -304,6 +304,8 @@ def picture_frame(number):
 
 FILTER_K = 0.8  # filter_frame.svg 112 x 196, preview window x 12..100, y 12..168
 FILTER_LOCKS = [None, None, "lock_padlock.svg", "lock_video_badge.svg"]
+# The coin price of each filter's unlock (the game charges filter 3's, 200).
+FILTER_PRICES = [None, None, 200, None]
 
 
 def filter_preview(number):
@@ -312,8 +314,16 @@ def filter_preview(number):
     window = (88 * FILTER_K, 156 * FILTER_K)
     window_y = (98 - 90) * FILTER_K  # the window's centre is above the frame's
     lock = FILTER_LOCKS[number - 1]
-    lock_obj = obj("Lock", rect((0, -fh / 2 + 16), (40, 44)),
+    price = FILTER_PRICES[number - 1]
+    # A coin lock shows its price, as the catalogues' coin locks do: the plate
+    # over the frame's bottom strip, the padlock on the picture above it. The
+    # plate is the lock mark's child, so an unlock hides both.
+    lock_y = -fh / 2 + (46 if price else 16)
+    plate = obj("Price", rect((0, -30), (84, 33)), [image("art/ui/lock_price_plate.svg", raycast=False)],
+                [obj("Text", rect((12, 1.5), (48, 27)), [text(str(price), 20)])])
+    lock_obj = obj("Lock", rect((0, lock_y), (40, 44)),
                    [image("art/ui/" + lock if lock else None, color=None if lock else "#FFFFFF00", raycast=False)],
+                   [plate] if price else (),
                    active=lock is not None)
     return obj("Filter%d" % number, rect((x, 112), (fw, fh), anchor=BOTTOM_LEFT),
                [image("art/ui/filter_frame.svg"), button(call(PHOTO, "SelectFilter", number))],
