@@ -40,6 +40,7 @@ void RegisterHairAndStylist() {
     Registry::RegisterMethod("HairSalonManager", "OpenHairCategory", &HairSalonManager::OpenHairCategory);
     Registry::RegisterMethod("HairSalonManager", "DeselectChoices", &HairSalonManager::DeselectChoices);
     Registry::RegisterMethod("HairSalonManager", "LoadHair", &HairSalonManager::LoadHair);
+    Registry::RegisterMethod("HairSalonManager", "StartOver", &HairSalonManager::StartOver);
 
     Registry::RegisterComponent<StylistManager>("StylistManager");
     Registry::RegisterMethod("StylistManager", "BagClicked", &StylistManager::BagClicked);

@@ -86,6 +86,17 @@ void HairSalonManager::LoadHair() {
                                     GlobalVariables::chosenHair);
 }
 
+void HairSalonManager::StartOver() {
+    MenuManager* menu = SceneObjects::ComponentOf<MenuManager>(Need(canvas, "Canvas"));
+    Ref<MenuManager> ref(menu);
+    menu->ShowPopUpDialog("重新开始?", "当前造型将丢失！", [ref] {
+        if (MenuManager* m = ref.get()) {
+            m->DeleteCurrentOutfit();
+            m->LoadSceneWithComingTransition("HairSalon");
+        }
+    }, nullptr);
+}
+
 void HairSalonManager::LoadDressUpChoices() {
     // The upper-body dressing; an empty outfit or unknown type still gets the make-up.
     ChickDressing::DressUpperBody(Need(dressesHolder, "dressesHolder"), Need(shirtsHolder, "shirtsHolder"),

@@ -32,6 +32,10 @@ public:
     static void PutOnHair(platform::GameObject* hairHolder, const DressUpItemRef& hair);
     void LoadHair();
     void LoadDressUpChoices();
+    // The start-over button: asks first, as it takes the whole look (the
+    // outfit, the hair and the make-up) back to the defaults; confirmed, the
+    // look is reset and the salon opens again.
+    void StartOver();
 
 private:
     void OnChoiceTapped(int index, const ChoiceList::Choice& choice);

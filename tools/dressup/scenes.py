@@ -314,10 +314,10 @@ def hair_scene():
             nav_button("DressUpButton", "home_dressup.svg", (238, 66), to_scene("DressUp"))]
     canvas = obj("Canvas", rect((0, 0), (576, 1024)), [{"type": "Canvas"}, {"type": "MenuManager"}],
                  [top_bar([photo_button((232, -58)),
-                           # Start the look over: the outfit, hair and make-up go back to the defaults.
+                           # Start the look over: after a question, the outfit, hair and make-up go
+                           # back to the defaults.
                            round_button("RestartButton", "btn_restart.svg", (138, -56), (80, 84),
-                                        call(MENU, "Play_ButtonClick"), call(MENU, "DeleteCurrentOutfit"),
-                                        call(MENU, "LoadSceneWithComingTransition", "HairSalon"))]),
+                                        call(MENU, "Play_ButtonClick"), call(ctrl, "StartOver"))]),
                   obj("HairSalon", stretch(), children=[*side, scroll_holder]),
                   *shared_ui()])
     manager = {"name": "HairSalonManager", "components": [
