@@ -108,7 +108,10 @@ def row(name, sprite, place_color, name_color, points_color, extra=()):
         obj("Medal", rect(at(42, 30), (52, 62)), [image(sized("art/ui/medal_1.svg", 52, 62), raycast=False)],
             active=False),
         obj("Place", rect(at(42, 38), (48, 44)), [text("1", 26, place_color, min_size=14)]),
-        obj("Name", rect(at(192, 38), (216, 48)), [text("", 28, name_color, align="MiddleLeft", min_size=16)]),
+        # One line: a long name (sixteen wide characters) shrinks to the box's
+        # width instead of wrapping into two small lines.
+        obj("Name", rect(at(192, 38), (216, 48)),
+            [dict(text("", 28, name_color, align="MiddleLeft", min_size=12), horizontalOverflow="Overflow")]),
         obj("Points", rect(at(393, 38), (86, 44)), [text("0", 26, points_color, min_size=13)]),
         *extra,
     ])
