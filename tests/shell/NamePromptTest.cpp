@@ -110,22 +110,6 @@ TEST(NameInputRule, KeepsWhatTheRankingCanStore) {
     for (const auto& c : cases) EXPECT_EQ(NameInput::StorableName(c.typed), c.kept) << c.typed;
 }
 
-TEST(NameInputRule, SavesTheNameWithoutTheBlanksAroundIt) {
-    struct Case {
-        std::string typed, saved;
-    };
-    const std::vector<Case> cases = {
-        {"Ann", "Ann"},
-        {"  Ann Lee  ", "Ann Lee"},
-        {"     ", ""},
-        {"\u3000小美\u3000", "小美"},  // ideographic spaces
-        {"\u00A0 \u3000", ""},
-        {" \U0001F600 ", ""},          // blanks around an emoji the font cannot draw
-        {"\tAnn\n", "Ann"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NameInput::SavedName(c.typed), c.saved) << c.typed;
-}
-
 TEST_F(NamePromptTest, ConfirmIsUsableExactlyWhileTheFieldHoldsAName) {
     SceneManager::LoadSceneNow("HomeScene");
     prompt->SetActive(true);
@@ -144,9 +128,9 @@ TEST_F(NamePromptTest, ConfirmIsUsableExactlyWhileTheFieldHoldsAName) {
     EXPECT_EQ(field->text, "AnnLee");
     EXPECT_EQ(label->text, "AnnLee");
     EXPECT_TRUE(ok->interactable);
-    // Blanks alone are no name; blanks between words are.
-    field->SetText("   ");
-    EXPECT_FALSE(ok->interactable);
+    // Blanks count as a name, and stay where they were typed.
+    field->SetText(" ");
+    EXPECT_TRUE(ok->interactable);
     field->SetText(" A B ");
     EXPECT_EQ(field->text, " A B ");
     EXPECT_TRUE(ok->interactable);
@@ -179,17 +163,11 @@ TEST_F(NamePromptTest, ThePromptOpensAfterPointThreeSecondsUntilANameIsSaved) {
     EXPECT_FALSE(prompt->activeSelf());
 }
 
-TEST_F(NamePromptTest, ANameIsSavedWithoutItsSurroundingBlanksAndBlanksAloneAreNotSaved) {
+TEST_F(NamePromptTest, ANameIsSavedWithoutWhatTheFontCannotDraw) {
     SceneManager::LoadSceneNow("HomeScene");
     auto* ranking = GameObject::Create("GlobalRanking")->AddComponent<RankingStandIn>();
     GameObject::DontDestroyOnLoad(ranking->gameObject());
-    label->text = "    ";
-    home->SaveName(label);
-    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerName"));
-    EXPECT_TRUE(GlobalRanking::entries.empty());
-    EXPECT_EQ(ranking->saves, 0);
-
-    label->text = "  Ann \U0001F600 ";
+    label->text = "Ann\U0001F600";
     home->SaveName(label);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ann");
     EXPECT_EQ(GlobalRanking::entries, (std::vector<NameAndScore>{{"Ann", 0, true}}));

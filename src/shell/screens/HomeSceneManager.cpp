@@ -4,7 +4,6 @@
 
 #include "common/GlobalRanking.h"
 #include "common/SceneObjects.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/data/PlayerPrefs.h"
@@ -38,14 +37,8 @@ Routine HomeSceneManager::StartC() {
 void HomeSceneManager::SaveName(Text* label) {
     if (!label) throw SceneError("There is no name label for 'SaveName'!");
     // The field already keeps the name storable; this guards the store
-    // against a label filled some other way, and drops the blanks around it.
-    const std::string name = NameInput::SavedName(label->text);
-    if (name.empty()) {
-        // A blank row on the leaderboard would be nobody's: the prompt comes
-        // back on the next visit instead.
-        Debug::LogWarning("A name of blanks only is not saved; the name prompt stays due");
-        return;
-    }
+    // against a label filled some other way.
+    const std::string name = NameInput::StorableName(label->text);
     PlayerPrefs::SetString("PlayerName", name);
     PlayerPrefs::Save();
 

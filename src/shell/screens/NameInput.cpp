@@ -1,7 +1,6 @@
 #include "shell/screens/NameInput.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "common/NameAndScore.h"
 #include "platform/core/GameObject.h"
@@ -37,16 +36,6 @@ std::string NameInput::StorableName(std::string_view typed) {
     return NameAndScore::SanitizeName(drawable);
 }
 
-std::string NameInput::SavedName(std::string_view typed) {
-    std::vector<char32_t> characters = Utf8::Decode(StorableName(typed));
-    size_t first = 0, end = characters.size();
-    while (first < end && IsBlank(characters[first])) ++first;
-    while (end > first && IsBlank(characters[end - 1])) --end;
-    std::string saved;
-    for (size_t i = first; i < end; ++i) Utf8::Append(saved, characters[i]);
-    return saved;
-}
-
 void NameInput::ValueChanged() {
     if (auto* field = GetComponent<InputField>()) {
         std::string clean = StorableName(field->text);
@@ -55,5 +44,5 @@ void NameInput::ValueChanged() {
     }
     Button* button = ok.get();
     Text* label = input.get();
-    if (button && label) button->interactable = !SavedName(label->text).empty();
+    if (button && label) button->interactable = !label->text.empty();
 }

@@ -23,7 +23,8 @@ public:
     void Reflect(platform::Fields& f) override;
     void Start() override;
     // Keeps the typed name to what the ranking can store and the font draw,
-    // then allows confirming exactly when it is more than blanks.
+    // then allows confirming exactly when it is not empty (blanks count as a
+    // name).
     void ValueChanged();
 
     // The typed name without the characters the game's font has no picture
@@ -32,7 +33,4 @@ public:
     // no separators, no control characters, at most its length). Blanks are
     // kept: a name may have a space between its words while it is typed.
     static std::string StorableName(std::string_view typed);
-    // The name as it is saved: the storable name without the blanks around
-    // it (spaces, no-break and ideographic spaces); empty for a name of blanks.
-    static std::string SavedName(std::string_view typed);
 };
