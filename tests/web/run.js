@@ -10,6 +10,7 @@ const lib = require("./lib");
 const scenarios = require("./scenarios");
 const play = require("./play");
 const pageTests = require("./page");
+const gallery = require("./gallery");
 
 const TESTS = [
   ["scenario_shell_first_run", (ctx) => scenarios.checkScenario(ctx, "shell_first_run")],
@@ -23,6 +24,7 @@ const TESTS = [
   ["back_key_from_escape_and_history", pageTests.backKey],
   ["bad_environments", play.badEnvironments],
   ["host_interface", play.hostInterface],
+  ["gallery_on_browser_storage", gallery.galleryOnBrowserStorage],
 ];
 
 async function main() {

@@ -39,18 +39,6 @@ std::string UserDirsValue(const fs::path& file, const std::string& key, const st
     return {};
 }
 
-// A plain file name: no folders, no leading dot, nothing the file system treats specially.
-std::string SafeFileName(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        const bool bad = c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
-        out += bad ? '_' : c;
-    }
-    while (!out.empty() && out.front() == '.') out.erase(out.begin());
-    if (out.empty()) out = "picture.png";
-    return out;
-}
-
 // `folder/name`, or "stem (n).ext" for the first n that is free.
 fs::path FreeName(const fs::path& folder, const std::string& name) {
     std::error_code ec;
@@ -82,6 +70,17 @@ PictureExportResult PictureExport::Share(const fs::path& png, const std::string&
     PictureExportResult r = Exporter().Share(png, fileName);
     if (!r.ok) Debug::LogWarning("Picture not shared (" + png.filename().string() + "): " + r.error);
     return r;
+}
+
+std::string PictureExport::SafeFileName(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        const bool bad = c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+        out += bad ? '_' : c;
+    }
+    while (!out.empty() && out.front() == '.') out.erase(out.begin());
+    if (out.empty()) out = "picture.png";
+    return out;
 }
 
 void PictureExport::SetExporter(std::unique_ptr<PictureExporter> exporter) { Installed() = std::move(exporter); }
@@ -118,7 +117,7 @@ PictureExportResult DesktopPictureExporter::Save(const fs::path& png, const std:
     if (!in) return {false, {}, "cannot read " + png.string()};
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    const fs::path target = FreeName(folder, SafeFileName(fileName));
+    const fs::path target = FreeName(folder, PictureExport::SafeFileName(fileName));
     const fs::path temp = folder / ("." + target.filename().string() + ".part");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

@@ -15,7 +15,7 @@ namespace platform {
 
 struct PictureExportResult {
     bool ok = false;
-    // Where the copy went, for the player (a folder, "下载"), when ok.
+    // Where the copy went, for the player (a folder, "浏览器的下载"), when ok.
     std::string where;
     // Why not, for the log, when not ok.
     std::string error;
@@ -40,6 +40,10 @@ public:
     // The exporter to use from now on (owned here); null: the default again.
     static void SetExporter(std::unique_ptr<PictureExporter> exporter);
     static PictureExporter& Exporter();
+
+    // `name` as a plain file name: no folders, no leading dot, nothing a
+    // file system treats specially ("picture.png" when nothing is left).
+    static std::string SafeFileName(const std::string& name);
 };
 
 // Copies into `<pictures folder>/Chick Style/`, never over an existing file

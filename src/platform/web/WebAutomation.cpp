@@ -6,7 +6,9 @@
 
 #include "platform/app/App.h"
 #include "platform/app/Driver.h"
+#include "platform/host/PictureExport.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebPictureExporter.h"
 #include "platform/web/WebStorage.h"
 
 namespace platform {
@@ -23,6 +25,8 @@ int WebAutomation::Start(const AppOptions&) {
     // The store as the window's page has it (in memory unless the page asked for browser storage).
     WebStorage::KeepLogInMemory();
     WebStorage::OpenPrefs();
+    // Saved pictures are downloads here, shared through the browser where it can.
+    PictureExport::SetExporter(std::make_unique<WebPictureExporter>());
     TheDriver() = std::make_unique<Driver>();
     WebPage::Mark("automation-ready");
     // main returns to the browser, everything stays as it is for the commands.

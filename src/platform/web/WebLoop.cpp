@@ -10,9 +10,11 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
+#include "platform/host/PictureExport.h"
 #include "platform/host/WebHost.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebPictureExporter.h"
 #include "platform/web/WebStorage.h"
 
 namespace platform {
@@ -35,6 +37,8 @@ LoopState& S() {
 int WebLoop::Run() {
     WebStorage::KeepLogInMemory();
     WebStorage::OpenPrefs();
+    // Saved pictures are downloads here, shared through the browser where it can.
+    PictureExport::SetExporter(std::make_unique<WebPictureExporter>());
     // The page's ?renderer= is the renderer choice's override ("software",
     // "accelerated"): WebGL tells no page whether it runs on a GPU.
     const std::string renderer = WebPage::Setting("renderer");

@@ -43,7 +43,7 @@ Module.preRun.push(function () {
 // Writes the data folder out to IndexedDB. One write at a time; a save
 // during a write is written by one more write right after it.
 (function () {
-  var writing = false, again = false;
+  var writing = false, again = false, pending = false;
   function write() {
     writing = true;
     again = false;
@@ -54,10 +54,31 @@ Module.preRun.push(function () {
     });
   }
   // True when everything saved has reached browser storage.
-  Module.chickStyleStorageIdle = function () { return !writing; };
+  Module.chickStyleStorageIdle = function () { return !writing && !pending; };
   Module.chickStyleFlush = function () {
     if (Module.storageState !== "kept") return;
     if (writing) again = true;
     else write();
   };
+  // Files placed (renamed into place) or removed under the data folder by
+  // anything but the store, which writes out after its own saves: the
+  // gallery's pictures, their places, their deletion. Written out once the
+  // frame that made them is over. The store's journal comes and goes with
+  // every save and is left to the store.
+  function changed(path) {
+    path = String(path);
+    if (path.indexOf("/data/") !== 0 || /-(journal|wal|shm)$/.test(path) || pending) return;
+    pending = true;
+    setTimeout(function () { pending = false; Module.chickStyleFlush(); }, 0);
+  }
+  Module.preRun.push(function () {
+    ["rename", "unlink"].forEach(function (name) {
+      var original = FS[name];
+      FS[name] = function (path) {
+        var result = original.apply(FS, arguments);
+        changed(path);
+        return result;
+      };
+    });
+  });
 })();
