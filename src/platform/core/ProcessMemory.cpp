@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
 #endif
 
@@ -50,6 +50,11 @@ MemoryUse ProcessMemory::Now() {
     const struct mallinfo2 info = mallinfo2();
     // Nothing in use means another allocator serves malloc: unknown, not zero.
     if (info.uordblks + info.hblkhd > 0) use.heapKiB = static_cast<long long>((info.uordblks + info.hblkhd) / 1024);
+#elif defined(__EMSCRIPTEN__)
+    // The browser's dlmalloc: what the WebAssembly heap holds, below the
+    // size it has grown to (which it never gives back).
+    const struct mallinfo info = mallinfo();
+    use.heapKiB = static_cast<long long>((static_cast<size_t>(info.uordblks) + static_cast<size_t>(info.hblkhd)) / 1024);
 #endif
     return use;
 }
