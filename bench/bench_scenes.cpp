@@ -53,6 +53,11 @@ void Prepare() {
     App::AddRegistration(RegisterGameTypes);
     App::RegisterAllTypes();
     PictureCache::Shared().SetFolder(PictureFolder());
+    // The layer the build ships beside the game (one folder up from here);
+    // CHICKSTYLE_PICTURE_SHIPPED=off measures a first run without it.
+    if (!std::getenv("CHICKSTYLE_PICTURE_SHIPPED"))
+        PictureCache::Shared().SetShippedFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
+                                                "pictures");
 }
 
 std::vector<std::string> RegisterBuild() {

@@ -189,3 +189,65 @@ TEST_F(PictureCacheTest, APrunedFolderKeepsTheEntriesUsedLast) {
     again.RasterizeSVG(Bytes(red), red.size(), 20, 10);
     EXPECT_EQ(again.counts.hits, 1);  // the renewed entry stayed
 }
+
+// The layer shipped with the game is read first and never written: what it
+// lacks, or holds damaged, is made and kept in the user's layer.
+TEST_F(PictureCacheTest, TheShippedLayerIsReadFirstAndNeverWritten) {
+    const fs::path shipped = folder / "shipped", user = folder / "user";
+    const std::string red = Svg("#FF0000"), blue = Svg("#0000FF");
+    const auto expected = PixelsOf(*ImageCodec::RasterizeSVG(Bytes(red), red.size(), 40, 20));
+    PictureCache(shipped).RasterizeSVG(Bytes(red), red.size(), 40, 20);
+    const fs::path entry = fs::directory_iterator(shipped)->path();
+    const auto shippedTime = fs::last_write_time(entry);
+    auto listing = [](const fs::path& dir) {
+        std::vector<std::pair<fs::path, std::vector<uint8_t>>> files;
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            files.emplace_back(it->path(), ReadAll(it->path()));
+        return files;
+    };
+    const auto shippedBefore = listing(shipped);
+
+    {
+        PictureCache cache(user, shipped);
+        auto found = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(PixelsOf(*found), expected);
+        EXPECT_EQ(cache.counts.shippedHits, 1);
+        EXPECT_EQ(cache.counts.stored, 0);
+        EXPECT_TRUE(listing(user).empty());
+
+        // Not shipped: made, and kept in the user's layer only.
+        cache.RasterizeSVG(Bytes(blue), blue.size(), 40, 20);
+        cache.RasterizeSVG(Bytes(red), red.size(), 20, 10);
+        EXPECT_EQ(cache.counts.stored, 2);
+        EXPECT_EQ(listing(user).size(), 2u);
+        EXPECT_EQ(listing(shipped), shippedBefore);
+        EXPECT_EQ(fs::last_write_time(entry), shippedTime);  // a hit does not renew a shipped entry
+    }
+
+    // A damaged shipped entry is ignored; the picture is made and kept in the
+    // user's layer, and the shipped file is left as it is.
+    auto bytes = ReadAll(entry);
+    bytes[bytes.size() / 2] ^= 0x40;
+    WriteAll(entry, bytes);
+    const auto damaged = listing(shipped);
+    fs::remove_all(user);
+    PictureCache cache(user, shipped);
+    auto made = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(PixelsOf(*made), expected);
+    EXPECT_EQ(cache.counts.rejected, 1);
+    EXPECT_EQ(cache.counts.stored, 1);
+    auto again = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
+    EXPECT_EQ(PixelsOf(*again), expected);
+    EXPECT_EQ(cache.counts.hits, 1);
+    EXPECT_EQ(listing(shipped), damaged);
+
+    // With no user layer at all (cannot be written), the shipped one still serves.
+    PictureCache readOnly({}, shipped);
+    EXPECT_TRUE(readOnly.enabled());
+    readOnly.RasterizeSVG(Bytes(blue), blue.size(), 40, 20);
+    EXPECT_EQ(readOnly.counts.stored, 0);
+    EXPECT_EQ(listing(shipped), damaged);
+}

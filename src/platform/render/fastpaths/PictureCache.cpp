@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Debug.h"
@@ -57,20 +58,36 @@ uint64_t HashBytes(const uint8_t* p, size_t n) {
     return Mix(h ^ n);
 }
 
+// A folder named by the environment: unset is nullopt, "off" or empty none.
+std::optional<fs::path> FolderFromEnv(const char* name) {
+    const char* env = std::getenv(name);
+    if (!env) return std::nullopt;
+    const std::string v = env;
+    if (v.empty() || v == "off") return fs::path();
+    return fs::path(v);
+}
+
 fs::path DefaultFolder() {
 #ifdef __EMSCRIPTEN__
     // A browser's files live in memory: a cache there would hold every
     // picture twice instead of saving work between runs.
     return {};
 #endif
-    if (const char* env = std::getenv("CHICKSTYLE_PICTURE_CACHE")) {
-        const std::string v = env;
-        if (v.empty() || v == "off") return {};
-        return v;
-    }
+    if (auto env = FolderFromEnv("CHICKSTYLE_PICTURE_CACHE")) return *env;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "chickstyle" / "pictures";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "chickstyle" / "pictures";
     return {};
+}
+
+fs::path DefaultShippedFolder() {
+#ifdef __EMSCRIPTEN__
+    return {};
+#endif
+    if (auto env = FolderFromEnv("CHICKSTYLE_PICTURE_SHIPPED")) return *env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    return exe.parent_path() / "pictures";
 }
 
 struct File {
@@ -83,11 +100,12 @@ struct File {
 }  // namespace
 
 PictureCache& PictureCache::Shared() {
-    static PictureCache cache(DefaultFolder());
+    static PictureCache cache(DefaultFolder(), DefaultShippedFolder());
     return cache;
 }
 
-PictureCache::PictureCache(fs::path folder) : folder_(std::move(folder)) {}
+PictureCache::PictureCache(fs::path folder, fs::path shippedFolder)
+    : folder_(std::move(folder)), shipped_(std::move(shippedFolder)) {}
 
 void PictureCache::SetFolder(fs::path folder) {
     folder_ = std::move(folder);
@@ -95,11 +113,11 @@ void PictureCache::SetFolder(fs::path folder) {
     pruned_ = false;
 }
 
-fs::path PictureCache::PathOf(const Key& key) const {
+fs::path PictureCache::PathIn(const fs::path& folder, const Key& key) {
     char name[96];
     std::snprintf(name, sizeof name, "%016llx-%llu-%dx%d-%u-%u.px", static_cast<unsigned long long>(key.sourceHash),
                   static_cast<unsigned long long>(key.sourceSize), key.width, key.height, key.format, key.kind);
-    return folder_ / name;
+    return folder / name;
 }
 
 std::shared_ptr<Texture2D> PictureCache::RasterizeSVG(const uint8_t* data, size_t size, int width, int height) {
@@ -120,13 +138,34 @@ std::shared_ptr<Texture2D> PictureCache::Decode(const uint8_t* data, size_t size
     return made;
 }
 
+// The shipped layer first (read only: no time renewed), then the user's.
 std::shared_ptr<Texture2D> PictureCache::Find(const Key& key) {
-    const fs::path path = PathOf(key);
-    File file{std::fopen(path.c_str(), "rb")};
-    if (!file.f) {
+    if (!shipped_.empty()) {
+        if (auto hit = Read(PathIn(shipped_, key), key)) {
+            ++counts.shippedHits;
+            return hit;
+        }
+    }
+    if (folder_.empty()) {
         ++counts.misses;
         return nullptr;
     }
+    const fs::path path = PathOf(key);
+    auto hit = Read(path, key);
+    if (!hit) {
+        ++counts.misses;
+        return nullptr;
+    }
+    ++counts.hits;
+    std::error_code ec;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // used now: pruned last
+    return hit;
+}
+
+// An entry checked whole; nullptr when absent or not to be trusted.
+std::shared_ptr<Texture2D> PictureCache::Read(const fs::path& path, const Key& key) {
+    File file{std::fopen(path.c_str(), "rb")};
+    if (!file.f) return nullptr;
     auto reject = [&](const char* why) -> std::shared_ptr<Texture2D> {
         ++counts.rejected;
         Debug::LogWarning("Picture cache: " + path.string() + " " + why + "; made anew");
@@ -149,13 +188,11 @@ std::shared_ptr<Texture2D> PictureCache::Find(const Key& key) {
     if (std::fgetc(file.f) != EOF) return reject("is too long");
     if (HashBytes(picture->bytes(), expected) != h.pixelHash) return reject("is damaged");
     picture->Apply();
-    ++counts.hits;
-    std::error_code ec;
-    fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // used now: pruned last
     return picture;
 }
 
 void PictureCache::Store(const Key& key, const Texture2D& picture) {
+    if (folder_.empty()) return;
     if (!pruned_) Prune();
     std::error_code ec;
     Header h{};

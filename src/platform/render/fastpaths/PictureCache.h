@@ -17,6 +17,14 @@
 // The folder: CHICKSTYLE_PICTURE_CACHE if set ("off" or empty: no cache),
 // else $XDG_CACHE_HOME/chickstyle/pictures, else ~/.cache/chickstyle/pictures;
 // none in the browser build (its files are held in memory).
+//
+// A second, read-only layer is shipped with the game: the build runs the
+// game's own check of every scene with the cache pointed into the build tree
+// (folder `pictures` beside the executable), so that even the very first run
+// after installing reads finished pixels. It is looked in first and never
+// written nor pruned; its damaged entries are ignored as the user's are. The
+// folder: CHICKSTYLE_PICTURE_SHIPPED if set ("off" or empty: none), else
+// `pictures` beside the executable.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,11 +40,14 @@ public:
     // The process's cache, in the folder named above.
     static PictureCache& Shared();
 
-    explicit PictureCache(std::filesystem::path folder);
+    explicit PictureCache(std::filesystem::path folder, std::filesystem::path shippedFolder = {});
     // An empty folder turns the cache off (every call makes the picture).
     void SetFolder(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
-    bool enabled() const { return !folder_.empty(); }
+    // The shipped, read-only layer; an empty folder: none.
+    void SetShippedFolder(std::filesystem::path folder) { shipped_ = std::move(folder); }
+    const std::filesystem::path& shippedFolder() const { return shipped_; }
+    bool enabled() const { return !folder_.empty() || !shipped_.empty(); }
 
     // ImageCodec::RasterizeSVG through the cache.
     std::shared_ptr<Texture2D> RasterizeSVG(const uint8_t* data, size_t size, int width, int height);
@@ -47,7 +58,7 @@ public:
     uint64_t maxBytes = 512ull << 20;
 
     struct Counts {
-        int hits = 0, misses = 0, rejected = 0, stored = 0, pruned = 0;
+        int hits = 0, shippedHits = 0, misses = 0, rejected = 0, stored = 0, pruned = 0;
     };
     Counts counts;
 
@@ -60,14 +71,17 @@ public:
         uint32_t kind = 0;  // 1 rasterised SVG, 2 decoded picture
         bool operator==(const Key&) const = default;
     };
-    std::filesystem::path PathOf(const Key& key) const;
+    std::filesystem::path PathOf(const Key& key) const { return PathIn(folder_, key); }
+    static std::filesystem::path PathIn(const std::filesystem::path& folder, const Key& key);
 
 private:
     std::shared_ptr<Texture2D> Find(const Key& key);
+    std::shared_ptr<Texture2D> Read(const std::filesystem::path& path, const Key& key);
     void Store(const Key& key, const Texture2D& picture);
     void Prune();
 
     std::filesystem::path folder_;
+    std::filesystem::path shipped_;
     bool warnedStore_ = false;
     bool pruned_ = false;
 };
