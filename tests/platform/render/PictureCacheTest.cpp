@@ -207,12 +207,14 @@ TEST_F(PictureCacheTest, TheShippedLayerIsReadFirstAndNeverWritten) {
         return files;
     };
     const auto shippedBefore = listing(shipped);
+    auto redPixels = [&](PictureCache& cache) {
+        auto p = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
+        return p ? PixelsOf(*p) : std::vector<uint8_t>();
+    };
 
     {
         PictureCache cache(user, shipped);
-        auto found = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(PixelsOf(*found), expected);
+        EXPECT_EQ(redPixels(cache), expected);
         EXPECT_EQ(cache.counts.shippedHits, 1);
         EXPECT_EQ(cache.counts.stored, 0);
         EXPECT_TRUE(listing(user).empty());
@@ -234,13 +236,10 @@ TEST_F(PictureCacheTest, TheShippedLayerIsReadFirstAndNeverWritten) {
     const auto damaged = listing(shipped);
     fs::remove_all(user);
     PictureCache cache(user, shipped);
-    auto made = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(PixelsOf(*made), expected);
+    EXPECT_EQ(redPixels(cache), expected);
     EXPECT_EQ(cache.counts.rejected, 1);
     EXPECT_EQ(cache.counts.stored, 1);
-    auto again = cache.RasterizeSVG(Bytes(red), red.size(), 40, 20);
-    EXPECT_EQ(PixelsOf(*again), expected);
+    EXPECT_EQ(redPixels(cache), expected);
     EXPECT_EQ(cache.counts.hits, 1);
     EXPECT_EQ(listing(shipped), damaged);
 
