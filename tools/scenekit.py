@@ -6,8 +6,9 @@ Import it from a tool with
     sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
     from scenekit import rect, stretch, obj, image, call, button, text, label
 
-The older tools still carry their own copies of these helpers; new tools use
-this module.
+The contest's writer and the newer tools use this module; the older salon,
+photo and rewards writers keep variants of their own (other defaults and
+fields), so their scenes stay as they are.
 """
 
 INK = "#5B3A4B"

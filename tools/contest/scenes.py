@@ -11,8 +11,11 @@ y up). Sizes of the art are those of docs/art.md, scaled where noted.
 """
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from scenekit import rect, stretch, obj, image, call, button  # noqa: E402
 
 INK = "#5B3A4B"
 INK2 = "#8A6275"
@@ -24,54 +27,9 @@ MENU = "@Canvas#MenuManager"
 
 # ---- building blocks ----------------------------------------------------------
 
-def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None):
-    r = {"anchoredPosition": [round(v, 2) for v in pos], "sizeDelta": [round(v, 2) for v in size]}
-    if anchor:
-        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def stretch():
-    return rect((0, 0), (0, 0), anchor=((0, 0), (1, 1)))
-
-
-def obj(name, r, components=(), children=(), active=True):
-    o = {"name": name, "rect": r}
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite=None, color=None, raycast=True):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
 
 def sized(path, w, h):
     return {"path": path, "size": [w, h]}
-
-
-def call(target, method, arg=None):
-    c = {"target": target, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def button(*calls):
-    return {"type": "Button", "transition": "Scale", "onClick": list(calls)}
 
 
 def text(value, size, color=INK, outline=None, align="MiddleCenter", bold=True, min_size=None):
