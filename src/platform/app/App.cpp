@@ -39,6 +39,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/fastpaths/PictureCache.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterUiTypes.h"
 
@@ -95,6 +96,14 @@ int RunScriptDriver(const AppOptions& options) {
 App::Frontends& CurrentFrontends() {
     static App::Frontends f{[] { return WindowLoop::Run(); }, RunScriptDriver};
     return f;
+}
+
+// The first thing to know when an installed game looks wrong or starts slowly.
+void LogWhereFilesComeFrom() {
+    const auto& pictures = PictureCache::Shared();
+    auto named = [](const std::filesystem::path& folder) { return folder.empty() ? std::string("none") : folder.string(); };
+    Debug::Log("assets from " + Resources::AssetsRoot().string() +
+               "; pictures shipped in " + named(pictures.shippedFolder()) + ", cached in " + named(pictures.folder()));
 }
 
 }  // namespace
@@ -302,6 +311,7 @@ int App::Run(const AppOptions& options) {
     Application::SetPersistentDataPath(DataDirectory::Get().string());
     // The whole log also goes to a file beside the saved progress.
     LogFile::Open(DataDirectory::Get());
+    LogWhereFilesComeFrom();
     PlayerPrefs::OpenDefault();
 
     int code = kOk;
