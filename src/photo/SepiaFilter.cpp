@@ -3,30 +3,62 @@
 #include "photo/WideVectors.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// GCC 12's AVX-512 intrinsics seed their unused pass-through operand with an
+// "undefined" value it then reports as maybe uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #endif
 
-// Eight pixels at a time where the CPU has AVX2 and FMA (elsewhere the exact
-// path for all: a one-off 4 ms a tap), each channel estimated as
-// 0.393 r + 0.769 g + 0.189 b straight on the bytes (no division by 255 and
-// back), accumulated onto 512.5 + a margin: the sum then stays in [512, 1024),
+// Sixteen pixels at a time where the CPU has AVX-512 (F, BW, VBMI), eight
+// where it has AVX2 and FMA, elsewhere the exact path for all (a one-off 4 ms
+// a tap). Each channel is estimated as 0.393 r + 0.769 g + 0.189 b straight
+// on the bytes (no division by 255 and back), accumulated by fused
+// multiply-adds onto 512.5 + a margin: the sum then stays in [512, 1024),
 // where a float's bits are a fixed-point number with 14 fraction bits, so the
-// byte and the rounding fraction are shifts and masks of the bits. The
-// estimate and the exact float arithmetic agree within 2e-4 of a step, so
-// wherever the fraction is not within kMargin of one half both round to the
-// same byte; the few pixels that close (about 1 in 300) take the exact path,
-// Filtered itself. FilterTest holds the fast path to the exact one for every
-// colour.
+// byte and the rounding fraction are shifts and masks of the bits.
+//
+// Why the estimate gives Filtered's byte wherever its fraction is outside the
+// unsure window, in steps u = 2^-14 of a byte. Let S be the real sum of the
+// float weights times the bytes. Filtered divides each byte by 255, takes
+// three products and two sums, and the texture multiplies by 255: red and
+// green pass five roundings, blue four, each a factor (1 + d) with
+// |d| <= 2^-24, so that value Y (before its clamp at 1, which only ever
+// makes 255 of Y >= 255) lies within 5.01 * 2^-24 * S of S: below 1.26 u for
+// S < 256 (beyond, Y > 255.5 and both paths give 255, the estimate by its
+// clamp). Its byte is floor(Y + 1/2) capped at 255. The estimate E is
+// 512 + S + 1/2 + kMargin u + e: its three fused steps round once each on
+// the grid u in [512, 1024), |e| <= 1.5 u (the scaled weights below make the
+// same exact products). Write E = 512 + k + F u with F the fraction field.
+// Where F >= kWindow = 2 kMargin, S + 1/2 lies in
+// [k + kMargin u - e, k + 1 - (kMargin + 1) u - e], so Y + 1/2 lies within
+// 2.8 u < kMargin u of that range's inside: floor(Y + 1/2) = k, the
+// estimate's byte. Only the unsure window F < kWindow needs the exact path.
+// The 3-digit weights put many sums within 1e-5 of a half (their exact
+// arithmetic is what decides those), so about 1 colour in 350 is unsure
+// whatever the margin; the next sums lie 0.001 (16 u) away, which a window
+// of 8 u leaves out. FilterTest holds every path to Filtered for all 2^24
+// colours.
 namespace {
 
 constexpr float kWeights[3][3] = {{0.393f, 0.769f, 0.189f}, {0.349f, 0.686f, 0.168f}, {0.272f, 0.534f, 0.131f}};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 constexpr int kFractionBits = 14;
-constexpr int kMargin = 8;  // in 1/16384 of a step: 4.9e-4
+constexpr float kStep = 1.0f / (1 << kFractionBits);
+constexpr int kMargin = 4;
+// Fractions [0, kWindow) are unsure; a power of two, so that "sure" is one
+// bit test of the fraction field.
+constexpr int kWindow = 2 * kMargin;
+constexpr int kSureBits = ((1 << kFractionBits) - 1) & ~(kWindow - 1);
 // 512 + 0.5 (rounding to nearest becomes truncation) + the margin (so that
-// "within the margin of a half" is one unsigned range, [0, 2 kMargin]).
-constexpr float kBias = 512.5f + static_cast<float>(kMargin) / (1 << kFractionBits);
+// "within the margin of a half" is one unsigned range, [0, kWindow)).
+constexpr float kBias = 512.5f + kMargin * kStep;
+// The largest sum kept: byte 255 with the fraction of a half plus the
+// margin, sure. Red and green reach 345 and 307 and are clamped here as the
+// exact path clamps at 1; blue tops out at 238.9.
+constexpr float kTop = 512.0f + 255.5f + kMargin * kStep;
 
 // Eight pixels a step; the pixels too close to a half are finished by
 // `exact` at once (their input kept aside for it). `exact` must not be
@@ -51,7 +83,7 @@ __attribute__((target("avx2,fma"))) size_t SepiaEight(platform::Color32* pixels,
     const __m256i exponentWord = _mm256_set1_epi16(0x1000);
     const __m256i opaqueWord = _mm256_set1_epi32(static_cast<int>((0x1000u + 255u) << 16));
     const __m256i fractionMask = _mm256_set1_epi32((1 << kFractionBits) - 1);
-    const __m256i unsureBelow = _mm256_set1_epi32(2 * kMargin + 1);
+    const __m256i unsureBelow = _mm256_set1_epi32(kWindow);
     const __m256 bias = _mm256_set1_ps(kBias);
     __m256 w[3][3];
     for (int ch = 0; ch < 3; ++ch)
@@ -87,6 +119,82 @@ __attribute__((target("avx2,fma"))) size_t SepiaEight(platform::Color32* pixels,
     }
     return i;
 }
+
+#define SEPIA_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,fma")))
+
+// Sixteen opaque pixels from three registers of 32-bit lanes holding red,
+// green and blue at bit `offset`. vpmultishiftqb gives each byte of a 64-bit
+// lane the 8 bits at its control's offset; the masks let through byte 0, 1
+// or 2 of each pixel.
+SEPIA_AVX512 __m512i Interleave(const __m512i (&channel)[3], int offset) {
+    const unsigned long long lane = 0x01010101ULL * static_cast<unsigned>(offset) |
+                                    0x01010101ULL * static_cast<unsigned>(32 + offset) << 32;
+    const __m512i control = _mm512_set1_epi64(static_cast<long long>(lane));
+    constexpr __mmask64 kRed = 0x1111111111111111ULL;
+    __m512i out = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int ch = 0; ch < 3; ++ch) out = _mm512_mask_multishift_epi64_epi8(out, kRed << ch, control, channel[ch]);
+    return out;
+}
+
+// Filtered's bytes for sixteen pixels, each step the scalar one: the byte
+// over 255 by division (as the byte table holds it), products and sums in
+// Filtered's order, the clamp at 1, times 255 and the texture's
+// round-half-up (a sum rounded down then truncated is floor(v + 1/2)
+// exactly). The _round_ forms are builtins the compiler never fuses into
+// multiply-adds, which would change the bytes.
+SEPIA_AVX512 __m512i ExactSixteen(__m512i x) {
+    constexpr int kNearest = _MM_FROUND_CUR_DIRECTION;
+    const __m512 k255 = _mm512_set1_ps(255.0f);
+    __m512 in[3];
+    for (int k = 0; k < 3; ++k)
+        in[k] = _mm512_div_ps(
+            _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(x, 8 * k), _mm512_set1_epi32(0xFF))), k255);
+    __m512i byte[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        __m512 v[3];
+        for (int k = 0; k < 3; ++k) v[k] = _mm512_mul_round_ps(_mm512_set1_ps(kWeights[ch][k]), in[k], kNearest);
+        const __m512 sum = _mm512_add_round_ps(_mm512_add_round_ps(v[0], v[1], kNearest), v[2], kNearest);
+        const __m512 scaled = _mm512_mul_round_ps(_mm512_min_ps(sum, _mm512_set1_ps(1.0f)), k255, kNearest);
+        byte[ch] = _mm512_cvttps_epi32(
+            _mm512_add_round_ps(scaled, _mm512_set1_ps(0.5f), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    }
+    return Interleave(byte, 0);
+}
+
+// Sixteen pixels a step. The bytes are masked in place (g as 256 g, b as
+// 65536 b) and the weights scaled to match, which leaves the products, and
+// so the sums, exactly those of the plain bytes. A step with any unsure
+// pixel (about 1 in 22 of a noisy photo, none of a plain one) is redone
+// whole by ExactSixteen, inline, so the loop calls nothing and keeps its
+// constants in registers.
+SEPIA_AVX512 size_t SepiaSixteen(platform::Color32* pixels, size_t count) {
+    const __m512i byteMask[3] = {_mm512_set1_epi32(0xFF), _mm512_set1_epi32(0xFF00), _mm512_set1_epi32(0xFF0000)};
+    constexpr float kScale[3] = {1.0f, 1.0f / 256, 1.0f / 65536};
+    __m512 w[3][3];
+    for (int ch = 0; ch < 3; ++ch)
+        for (int k = 0; k < 3; ++k) w[ch][k] = _mm512_set1_ps(kWeights[ch][k] * kScale[k]);
+    const __m512 bias = _mm512_set1_ps(kBias), top = _mm512_set1_ps(kTop);
+    const __m512i sureBits = _mm512_set1_epi32(kSureBits);
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512i x = _mm512_loadu_si512(pixels + i);
+        __m512 in[3];
+        for (int k = 0; k < 3; ++k) in[k] = _mm512_cvtepi32_ps(_mm512_and_si512(x, byteMask[k]));
+        __m512i sum[3];
+        __mmask16 sure = 0xFFFF;
+        for (int ch = 0; ch < 3; ++ch) {
+            __m512 y = _mm512_fmadd_ps(w[ch][0], in[0], bias);
+            y = _mm512_fmadd_ps(w[ch][1], in[1], y);
+            y = _mm512_fmadd_ps(w[ch][2], in[2], y);
+            if (ch < 2) y = _mm512_min_ps(y, top);
+            sum[ch] = _mm512_castps_si512(y);
+            sure = _mm512_mask_test_epi32_mask(sure, sum[ch], sureBits);
+        }
+        const __m512i out = __builtin_expect(sure == 0xFFFF, 1) ? Interleave(sum, kFractionBits) : ExactSixteen(x);
+        _mm512_storeu_si512(pixels + i, out);
+    }
+    return i;
+}
 #endif
 
 }  // namespace
@@ -101,7 +209,10 @@ void SepiaFilter::Execute32(platform::Color32* pixels, size_t count) const {
     size_t i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool fma = __builtin_cpu_supports("fma");
-    if (WideVectors::Use() && fma) i = SepiaEight(pixels, count, &SepiaFilter::Exact);
+    if (fma && WideVectors::Use512())
+        i = SepiaSixteen(pixels, count);
+    else if (fma && WideVectors::Use())
+        i = SepiaEight(pixels, count, &SepiaFilter::Exact);
 #endif
     for (; i < count; ++i) pixels[i] = Exact(pixels[i]);
 }

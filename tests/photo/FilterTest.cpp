@@ -4,6 +4,7 @@
 // per-pixel path.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -120,22 +121,31 @@ Texture2D Sweep(int (*blue)(int x, int y, int plane), int plane) {
 }  // namespace
 
 // The byte paths of grey and sepia do not run the float arithmetic pixel by
-// pixel; they must give its bytes for every one of the 2^24 colours.
+// pixel; they must give its bytes for every one of the 2^24 colours, on each
+// vector width the CPU has (the widest, 256 bits, and 128).
 TEST(FilterBytes, GreyAndSepiaMatchThePerPixelPathForEveryColour) {
     const GrayScaleFilter grey;
     const SepiaFilter sepia;
-    // Both vector widths where the CPU has the wide one.
-    for (bool wide : {true, false}) {
-        WideVectors::Allow(wide);
-        for (const Filter* filter : {static_cast<const Filter*>(&grey), static_cast<const Filter*>(&sepia)}) {
-            for (int plane = 0; plane < 256; ++plane) {
-                const Texture2D source = Sweep([](int, int, int b) { return b; }, plane);
+    struct Width {
+        const char* name;
+        bool wide, wide512;
+    };
+    const Width widths[] = {{"512-bit", true, true}, {"256-bit", true, false}, {"128-bit", false, false}};
+    if (!WideVectors::Use512()) std::printf("no AVX-512 here: the 512-bit path is not checked\n");
+    for (const Filter* filter : {static_cast<const Filter*>(&grey), static_cast<const Filter*>(&sepia)}) {
+        for (int plane = 0; plane < 256; ++plane) {
+            const Texture2D source = Sweep([](int, int, int b) { return b; }, plane);
+            const std::vector<Color32> expected = PerPixel(*filter, source);
+            for (const Width& width : widths) {
+                WideVectors::Allow(width.wide);
+                WideVectors::Allow512(width.wide512);
                 auto fast = filter->Execute(source.Clone());
-                ASSERT_EQ(fast->GetPixels32(), PerPixel(*filter, source)) << "blue " << plane << (wide ? " wide" : "");
+                ASSERT_EQ(fast->GetPixels32(), expected) << "blue " << plane << ", " << width.name;
             }
         }
     }
     WideVectors::Allow(true);
+    WideVectors::Allow512(true);
 }
 
 // Tints shift each channel on its own: every byte value of every channel, for
