@@ -1,5 +1,7 @@
 // The photo shoot's picture work, each beside a plain copy of the same bytes:
 //   Filter/<name>            one filter in place on a 576 x 1024 RGBA32 picture
+//   Filter/Sepia256          sepia held to 256-bit vectors, as on CPUs without
+//                            AVX-512
 //   Copy/RGBA32              memcpy of those 576 x 1024 x 4 bytes
 //   ApplyFilter/<name>       a preview as the filter row makes it: a new RGBA32
 //                            copy of the 576 x 1024 RGB24 photo, then the filter
@@ -24,6 +26,7 @@
 #include "photo/GrayScaleFilter.h"
 #include "photo/PhotoShootingManager.h"
 #include "photo/SepiaFilter.h"
+#include "photo/WideVectors.h"
 #include "platform/app/App.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -88,6 +91,12 @@ void FilterInPlace(benchmark::State& state) {
     auto picture = Noise(TextureFormat::RGBA32);
     for (auto _ : state) benchmark::DoNotOptimize(filter->Execute(picture).get());
     SetBytes(state, picture->byteSize());
+}
+
+void FilterInPlaceIn256Bits(benchmark::State& state) {
+    WideVectors::Allow512(false);
+    FilterInPlace(state);
+    WideVectors::Allow512(true);
 }
 
 void CopyRGBA32(benchmark::State& state) {
@@ -173,6 +182,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("Filter/") + names[n]).c_str(), FilterInPlace)
             ->Arg(n)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Filter/Sepia256", FilterInPlaceIn256Bits)->Arg(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Copy/RGBA32", CopyRGBA32)->Unit(benchmark::kMillisecond);
     for (int n = 1; n <= 4; ++n) {
         benchmark::RegisterBenchmark((std::string("ApplyFilter/") + names[n]).c_str(), ApplyFilterToPhoto)

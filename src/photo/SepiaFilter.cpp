@@ -19,27 +19,29 @@
 // where a float's bits are a fixed-point number with 14 fraction bits, so the
 // byte and the rounding fraction are shifts and masks of the bits.
 //
-// Why the estimate gives Filtered's byte wherever its fraction is outside the
-// unsure window, in steps u = 2^-14 of a byte. Let S be the real sum of the
-// float weights times the bytes. Filtered divides each byte by 255, takes
-// three products and two sums, and the texture multiplies by 255: red and
-// green pass five roundings, blue four, each a factor (1 + d) with
-// |d| <= 2^-24, so that value Y (before its clamp at 1, which only ever
-// makes 255 of Y >= 255) lies within 5.01 * 2^-24 * S of S: below 1.26 u for
-// S < 256 (beyond, Y > 255.5 and both paths give 255, the estimate by its
-// clamp). Its byte is floor(Y + 1/2) capped at 255. The estimate E is
-// 512 + S + 1/2 + kMargin u + e: its three fused steps round once each on
-// the grid u in [512, 1024), |e| <= 1.5 u (the scaled weights below make the
-// same exact products). Write E = 512 + k + F u with F the fraction field.
-// Where F >= kWindow = 2 kMargin, S + 1/2 lies in
-// [k + kMargin u - e, k + 1 - (kMargin + 1) u - e], so Y + 1/2 lies within
-// 2.8 u < kMargin u of that range's inside: floor(Y + 1/2) = k, the
-// estimate's byte. Only the unsure window F < kWindow needs the exact path.
-// The 3-digit weights put many sums within 1e-5 of a half (their exact
-// arithmetic is what decides those), so about 1 colour in 350 is unsure
-// whatever the margin; the next sums lie 0.001 (16 u) away, which a window
-// of 8 u leaves out. FilterTest holds every path to Filtered for all 2^24
-// colours.
+// Why the estimate's byte is Filtered's wherever its fraction lies outside
+// the unsure window (in steps u = 2^-14 of a byte). Let S be the real sum of
+// the float weights times the bytes.
+// - Filtered divides each byte by 255, takes three products and two sums,
+//   and the texture multiplies by 255: the red and green terms pass five
+//   roundings, blue four, each a factor (1 + d) with |d| <= 2^-24. So that
+//   value Y lies within 5.01 * 2^-24 * S of S, less than 1.26 u while
+//   S < 256. Its byte is floor(Y + 1/2) capped at 255 (the clamp at 1 only
+//   ever turns a Y of 255 or more into 255).
+// - The estimate is E = 512 + S + 1/2 + kMargin u + e: its three fused steps
+//   round once each on the grid u of [512, 1024), so |e| <= 1.5 u (the
+//   scaled weights below give the same exact products).
+// - Write E = 512 + k + F u with F the fraction field. Where F >= kWindow =
+//   2 kMargin, S + 1/2 + e lies in [k + kMargin u, k + 1 - (kMargin + 1) u],
+//   and Y + 1/2 differs from that by less than 1.26 u + 1.5 u < kMargin u,
+//   so floor(Y + 1/2) = k. From S >= 256 on, Y > 255.5 and both give 255
+//   (the estimate by saturating or by its clamp); a sum clamped at kTop
+//   means S > 255 - 1.5 u, where both give 255 too.
+// Only F < kWindow needs the exact path. The 3-digit weights put many sums
+// within 1e-5 of a half (the exact roundings decide those), so about 1
+// colour in 350 is unsure whatever the margin; the next sums lie 0.001
+// (16 u) away, outside a window of 8 u. FilterTest holds every path to
+// Filtered for all 2^24 colours.
 namespace {
 
 constexpr float kWeights[3][3] = {{0.393f, 0.769f, 0.189f}, {0.349f, 0.686f, 0.168f}, {0.272f, 0.534f, 0.131f}};
