@@ -15,11 +15,14 @@
 // only): a mask pushes a clip rectangle in Draw and pops it in EndDraw, a
 // group pushes its alpha the same way. Hidden objects (not active in the
 // hierarchy) and disabled drawables draw nothing, and nor do their EndDraw.
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace platform {
 
 class RenderContext;
+class Texture;
 
 class Drawable : public Component {
 public:
@@ -29,6 +32,12 @@ public:
     virtual bool StartsScreenLayer() const { return false; }
     virtual void Draw(RenderContext& context) = 0;
     virtual void EndDraw(RenderContext& /*context*/) {}
+    // The pictures its draw would take as it stands, seen through `context`,
+    // so that the renderer can upload them in the frame that loads the scene
+    // (the transition's cover hides that frame) instead of in the scene's
+    // first drawn one. A label makes its picture here as its draw would.
+    // Particles, which have nothing to draw until they are emitted, add none.
+    virtual void AddPictures(const RenderContext& /*context*/, std::vector<const Texture*>& /*out*/) {}
 };
 
 }  // namespace platform

@@ -14,6 +14,11 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     return sharedMesh;
 }
 
+void MeshRenderer::AddPictures(const RenderContext&, std::vector<const Texture*>& out) {
+    auto* filter = GetComponent<MeshFilter>();
+    if (filter && filter->sharedMesh) AddMaterialPictures(out, filter->sharedMesh->subMeshCount());
+}
+
 void MeshRenderer::Draw(RenderContext& ctx) {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) return;

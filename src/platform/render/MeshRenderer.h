@@ -9,6 +9,7 @@ class MeshRenderer : public Renderer {
 public:
     CS_COMPONENT(MeshRenderer)
     void Draw(RenderContext& context) override;
+    void AddPictures(const RenderContext& context, std::vector<const Texture*>& out) override;
 };
 
 }  // namespace platform

@@ -36,6 +36,7 @@ struct SDL_Color;
 namespace platform {
 
 struct ScaledEntry;
+struct ScaledKey;
 struct MeshEntry;
 
 // A vertex of a triangle list: target pixels (origin bottom left), colour
@@ -54,6 +55,7 @@ struct RenderStats {
     int ownBlendFills = 0;  // translucent fills blended into the software screen by our own loop
     int uploads = 0;
     int resamples = 0;     // scaled or tinted copies built for stable draws
+    long long copyWork = 0;  // pixels of work on them and on mesh pictures (RenderSettings::copyBudgetPixels)
     int cachedMeshes = 0;  // meshes drawn from their cached picture
     int partialMeshUpdates = 0;  // cached pictures redrawn in part after a texture change
     int foldedUnderlays = 0;  // underlays drawn as part of their mesh's cached picture
@@ -177,8 +179,15 @@ private:
     void Tick();
     void DropIdleUploads();
     bool BlendFillScreen(SDL_Rect r, const SDL_Color& c);
-    bool TakeCopyBudget(const RectInt& source, int dw, int dh);
+    static long long CopyCost(const RectInt& source, int dw, int dh);
+    bool Unbudgeted() const;
+    void SpendCopyWork(long long work);
+    bool TakeCopyBudget(long long cost);
+    int CopyRowsWithinBudget(long long cost, int dh, int rows);
     ScaledEntry* ScaledCopy(const Texture2D& texture, const RectInt& source, int width, int height, uint32_t tint);
+    void BuildCopy(ScaledEntry& entry, const ScaledKey& key, const Texture2D& texture, const RectInt& source,
+                   uint32_t tint);
+    void UploadCopy(ScaledEntry& entry, Texture2D& copy, uint32_t tint);
     void UpdatePicture(MeshEntry& entry, const Texture2D& texture, const RectInt& changed);
     // A draw waiting to know whether a cached mesh with its texture follows:
     // the texture, where it goes (its bottom-left pixel) and the clip.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/fastpaths/Resample.h"
 
 namespace platform {
 namespace backend {
@@ -96,6 +97,9 @@ struct ScaledEntry {
     SDL_Texture* tex = nullptr;
     RectInt content;
     bool opaque = false;
+    // A resampled copy too large for one frame's budget, made a band of rows
+    // a frame until it is done (the draw stays scaled meanwhile).
+    std::unique_ptr<BandedResample> building;
 };
 
 struct MeshEntry {
@@ -123,7 +127,7 @@ struct RenderBackend::Impl {
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     long long frame = 0;
     long long ticks = 0;  // frames drawn or skipped: how uploads and caches age (Tick)
-    long long copyPixelsThisFrame = 0;  // scaled copies built in this frame (TakeCopyBudget)
+    long long copyPixelsThisFrame = 0;  // work on scaled copies in this frame (TakeCopyBudget, CopyRowsWithinBudget)
     std::optional<Rect> clip;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
     std::unordered_map<uint64_t, MeshEntry> meshes;
@@ -135,6 +139,7 @@ struct RenderBackend::Impl {
     void FreeScaled(ScaledEntry& e) {
         if (e.tex) SDL_DestroyTexture(e.tex);
         e.tex = nullptr;
+        e.building.reset();
     }
     // Copies of the same part of the same picture at other sizes that this
     // frame did not draw: a picture that settles at a new size (the chick
@@ -154,7 +159,7 @@ struct RenderBackend::Impl {
         }
     }
     // The conversion buffer goes once it served a large picture: kept, it
-    // held the largest copy's size for the rest of the run.
+    // held the largest composite's size for the rest of the run.
     void TrimScratch() {
         if (scratch.capacity() > (1u << 18)) std::vector<uint32_t>().swap(scratch);
     }

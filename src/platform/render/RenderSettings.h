@@ -14,8 +14,11 @@ struct RenderSettings {
     int stableFramesBeforeResample = 1;
     // Scaled copies built in one frame drawn in the flow of frames, in
     // pixels of work (the larger of the copy and half its source); the first
-    // copy of a frame is built whatever its size, the rest wait for the next
-    // frames and are drawn scaled meanwhile. 0: no limit.
+    // copy of a frame is built whatever its size, except a resampled one,
+    // which is made a band of rows a frame when it does not fit (its first
+    // row whatever its cost). What waits is drawn scaled meanwhile. Mesh
+    // pictures made in the frame count against it too (their box), though
+    // they are made whatever it holds. 0: no limit.
     long long copyBudgetPixels = 250000;
     // An accelerated renderer keeps the pictures of unchanging meshes too
     // (one textured quad instead of the chick's 1,100 triangles a frame).
@@ -50,6 +53,10 @@ struct RenderSettings {
     // from a file) lets them go once its whole upload is made, and its
     // upload stays while the picture lives (it is then the only copy).
     bool releaseRemakeablePixels = true;
+    // Where every frame is drawn, a newly loaded scene's pictures are
+    // uploaded in the frame that loads it (UploadAhead), not in its first
+    // drawn frame. Off for comparisons.
+    bool uploadScenesAhead = true;
 };
 
 }  // namespace platform

@@ -4,9 +4,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/fastpaths/FlattenWhenTurned.h"
+#include "platform/render/fastpaths/UploadAhead.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,9 @@ namespace {
 bool g_everyFrame = false;
 bool g_requested = false;
 long long g_drawn = 0;
+// The scene-load listener of the latest Install; older ones stay registered
+// (listeners cannot be removed) but do nothing.
+int g_generation = 0;
 
 struct WorldItem {
     Drawable* d;
@@ -167,6 +172,15 @@ void RenderSystem::Install(bool everyFrame) {
     g_everyFrame = everyFrame;
     g_requested = false;
     g_drawn = 0;
+    // Where every frame is drawn, the next one draws the new scene: its
+    // pictures go up now, in the frame that loaded it. Headless runs that
+    // draw on demand may never draw it, and their loads stay as they were.
+    const int generation = ++g_generation;
+    SceneManager::AddSceneLoadedListener([generation](Scene& scene) {
+        if (generation != g_generation || !g_everyFrame) return;
+        RenderBackend* b = RenderBackend::Current();
+        if (b && b->settings.uploadScenesAhead) UploadAhead::Upload(scene, *b);
+    });
     if (RenderBackend* b = RenderBackend::Current()) b->SetScreenProvider([] { RenderFrame(); });
     MainLoop::AddHook(FramePhase::Render, "render", [] {
         RenderBackend* b = RenderBackend::Current();
@@ -183,6 +197,7 @@ void RenderSystem::Install(bool everyFrame) {
 }
 
 void RenderSystem::Uninstall() {
+    ++g_generation;
     MainLoop::RemoveHook("render");
     if (RenderBackend* b = RenderBackend::Current()) b->SetScreenProvider(nullptr);
 }

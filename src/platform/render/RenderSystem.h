@@ -16,7 +16,9 @@ namespace platform {
 class RenderSystem {
 public:
     // Adds the render hook ("render") to the main loop and makes the
-    // backend able to draw a stale screen on demand.
+    // backend able to draw a stale screen on demand. Drawing every frame, it
+    // also uploads each newly loaded scene's pictures in the frame that
+    // loads it (see UploadAhead).
     static void Install(bool drawEveryFrame);
     static void Uninstall();
     static bool drawEveryFrame();

@@ -1,8 +1,17 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Renderer::Renderer(const Renderer& other) : Drawable(other), sharedMaterials(other.sharedMaterials) {}
+
+void Renderer::AddMaterialPictures(std::vector<const Texture*>& out, int count) const {
+    const int n = std::min(count, static_cast<int>(sharedMaterials.size()));
+    for (int i = 0; i < n; ++i)
+        if (const Material* m = sharedMaterials[static_cast<size_t>(i)].get())
+            if (auto texture = m->mainTexture()) out.push_back(texture.get());
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (sharedMaterials.empty()) sharedMaterials.resize(1);

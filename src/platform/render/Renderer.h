@@ -37,6 +37,10 @@ public:
 
     void Reflect(Fields& f) override;
 
+protected:
+    // The main textures of the first `count` materials (one per sub-mesh drawn).
+    void AddMaterialPictures(std::vector<const Texture*>& out, int count) const;
+
 private:
     std::vector<bool> owned_;  // slot holds this renderer's own copy
 };

@@ -51,6 +51,10 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     out.MarkChanged();
 }
 
+void SkinnedMeshRenderer::AddPictures(const RenderContext&, std::vector<const Texture*>& out) {
+    if (sharedMesh) AddMaterialPictures(out, sharedMesh->subMeshCount());
+}
+
 void SkinnedMeshRenderer::Draw(RenderContext& ctx) {
     if (!sharedMesh) return;
     const auto& shape = currentVertices();

@@ -27,6 +27,7 @@ public:
     void BakeMesh(Mesh& out) const;
 
     void Draw(RenderContext& context) override;
+    void AddPictures(const RenderContext& context, std::vector<const Texture*>& out) override;
     void Reflect(Fields& f) override;
 
 private:

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+void SpriteRenderer::AddPictures(const RenderContext&, std::vector<const Texture*>& out) {
+    if (sprite && sprite->texture) out.push_back(sprite->texture.get());
+}
+
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (!sprite || !sprite->texture) return;
     Vector2 size = sprite->worldSize();

@@ -17,6 +17,7 @@ public:
     bool flipY = false;
 
     void Draw(RenderContext& context) override;
+    void AddPictures(const RenderContext& context, std::vector<const Texture*>& out) override;
     void Reflect(Fields& f) override;
 };
 

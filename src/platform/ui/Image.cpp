@@ -34,6 +34,10 @@ Rect Image::DrawRect(const Rect& r) const {
     return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
 
+void Image::AddPictures(const RenderContext&, std::vector<const Texture*>& out) {
+    if (sprite && sprite->texture) out.push_back(sprite->texture.get());
+}
+
 void Image::Draw(RenderContext& context) {
     RectTransform* rt = rectTransform();
     if (!rt) return;

@@ -29,6 +29,7 @@ public:
     void SetNativeSize();
 
     void Draw(RenderContext& context) override;
+    void AddPictures(const RenderContext& context, std::vector<const Texture*>& out) override;
 
     // The part of `r` the sprite covers (all of it unless preserveAspect).
     Rect DrawRect(const Rect& r) const;

@@ -12,6 +12,10 @@ void RawImage::Reflect(Fields& f) {
     f.Field("uvRect", uvRect);
 }
 
+void RawImage::AddPictures(const RenderContext&, std::vector<const Texture*>& out) {
+    if (texture) out.push_back(texture.get());
+}
+
 void RawImage::Draw(RenderContext& context) {
     RectTransform* rt = rectTransform();
     if (!rt) return;

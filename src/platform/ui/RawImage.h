@@ -20,6 +20,7 @@ public:
     void Reflect(Fields& f) override;
     void SetTexture(std::shared_ptr<Texture> value) { texture = std::move(value); }
     void Draw(RenderContext& context) override;
+    void AddPictures(const RenderContext& context, std::vector<const Texture*>& out) override;
 };
 
 }  // namespace platform

@@ -86,6 +86,41 @@ void Place(RenderContext& context, const Transform& t, const TextImage& image, c
 }
 }  // namespace
 
+float Text::PixelsPerUnit(const RenderContext& context) const {
+    RectTransform* rt = rectTransform();
+    if (!rt || (text.empty() && !caretVisible)) return 0;
+    const Affine2 m = context.LocalToTarget(*rt);
+    return std::sqrt(std::fabs(m.x.x * m.y.y - m.x.y * m.y.x));
+}
+
+void Text::UpdatePictures(float ppu) {
+    TextSettings settings = Settings(ppu);
+    if (!cache_) cache_ = std::make_unique<Cache>();
+    if (!cache_->image || !(cache_->settings == settings)) {
+        cache_->settings = settings;
+        cache_->image = TextRenderer::Render(settings);
+        cache_->shadowImage.reset();
+    }
+    if (shadow && shadowColor.a > 0 && (!cache_->shadowImage || !(cache_->shadowColor == shadowColor))) {
+        TextSettings ss = settings;
+        Color sc = shadowColor;
+        sc.a = 1;
+        ss.color = sc;
+        ss.outlineWidth = 0;
+        cache_->shadowColor = shadowColor;
+        cache_->shadowImage = TextRenderer::Render(ss);
+    }
+}
+
+void Text::AddPictures(const RenderContext& context, std::vector<const Texture*>& out) {
+    const float ppu = PixelsPerUnit(context);
+    if (ppu <= 0) return;
+    UpdatePictures(ppu);
+    if (cache_->image && cache_->image->texture) out.push_back(cache_->image->texture.get());
+    if (shadow && shadowColor.a > 0 && cache_->shadowImage && cache_->shadowImage->texture)
+        out.push_back(cache_->shadowImage->texture.get());
+}
+
 void Text::Draw(RenderContext& context) {
     RectTransform* rt = rectTransform();
     if (!rt || (text.empty() && !caretVisible)) return;
@@ -99,32 +134,15 @@ void Text::Draw(RenderContext& context) {
         IsHidden(context, TargetBounds(m, r)))
         return;
 
-    TextSettings settings = Settings(ppu);
-    if (!cache_) cache_ = std::make_unique<Cache>();
-    if (!cache_->image || !(cache_->settings == settings)) {
-        cache_->settings = settings;
-        cache_->image = TextRenderer::Render(settings);
-        cache_->shadowImage.reset();
-    }
+    UpdatePictures(ppu);
     const TextImage& image = *cache_->image;
     if (!image.texture) return;
     // The colour is in the picture; the press tint and the alpha are applied here.
     Color tt = TransitionTint();
     Color tint{tt.r, tt.g, tt.b, c.a};
-    if (shadow && shadowColor.a > 0) {
-        if (!cache_->shadowImage || !(cache_->shadowColor == shadowColor)) {
-            TextSettings ss = settings;
-            Color sc = shadowColor;
-            sc.a = 1;
-            ss.color = sc;
-            ss.outlineWidth = 0;
-            cache_->shadowColor = shadowColor;
-            cache_->shadowImage = TextRenderer::Render(ss);
-        }
-        if (cache_->shadowImage && cache_->shadowImage->texture) {
-            Rect shifted{r.x + effectDistance.x, r.y + effectDistance.y, r.width, r.height};
-            Place(context, *rt, *cache_->shadowImage, shifted, ppu, Color{1, 1, 1, c.a * shadowColor.a});
-        }
+    if (shadow && shadowColor.a > 0 && cache_->shadowImage && cache_->shadowImage->texture) {
+        Rect shifted{r.x + effectDistance.x, r.y + effectDistance.y, r.width, r.height};
+        Place(context, *rt, *cache_->shadowImage, shifted, ppu, Color{1, 1, 1, c.a * shadowColor.a});
     }
     Place(context, *rt, image, r, ppu, tint);
 }

@@ -55,6 +55,9 @@ public:
     void SetText(std::string value) { text = std::move(value); }
 
     void Draw(RenderContext& context) override;
+    // Makes the label's pictures (and its shadow's) as its draw through
+    // `context` would, and adds them.
+    void AddPictures(const RenderContext& context, std::vector<const Texture*>& out) override;
     // The settings the label renders with at `pixelsPerUnit` target pixels
     // per canvas unit (1 on the screen at scale factor 1).
     TextSettings Settings(float pixelsPerUnit) const;
@@ -63,6 +66,11 @@ public:
     struct Cache;
 
 private:
+    // Target pixels per local unit through `context`; 0 when nothing shows.
+    float PixelsPerUnit(const RenderContext& context) const;
+    // Renders the pictures again where their settings changed.
+    void UpdatePictures(float pixelsPerUnit);
+
     std::unique_ptr<Cache> cache_;
 };
 

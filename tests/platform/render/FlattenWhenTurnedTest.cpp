@@ -152,7 +152,17 @@ void Turn(GameObject* go, float degrees) { go->transform()->localRotation = Quat
 
 }  // namespace
 
-using FlattenWhenTurnedTest = RenderTest;
+// The backdrop (10 x 12 units: a 1,024 x 1,229 copy of its colour) is over a
+// frame's copy budget and is made a band a frame, settling after the frames
+// these tests look at; they are about the group's picture, so the backdrop's
+// copy is made at once.
+class FlattenWhenTurnedTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        backend->settings.copyBudgetPixels = 0;
+    }
+};
 
 TEST_F(FlattenWhenTurnedTest, UprightOrQuarterTurnedTheLayersAreDrawnAsTheyAre) {
     Group s = Build();

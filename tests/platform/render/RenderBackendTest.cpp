@@ -349,3 +349,79 @@ TEST_F(RenderBackendTest, AFrameDrawnOnDemandBuildsEveryCopyItNeeds) {
     EXPECT_EQ(backend->stats.resamples, 3);
     backend->SetScreenProvider(nullptr);
 }
+
+namespace {
+
+// A picture with every pixel different, so that a copy made from the wrong
+// rows shows.
+std::shared_ptr<Texture2D> Varied(int w, int h) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t->SetPixel(x, y, Color(x / static_cast<float>(w), y / static_cast<float>(h), ((x * 7 + y * 13) % 256) / 255.0f, 1));
+    t->Apply();
+    return t;
+}
+
+}  // namespace
+
+// A copy whose work is over the frame's budget (400 x 300 shrunk: 60,000
+// pixels of work) is made a band of rows a frame, the draw scaled meanwhile;
+// each frame keeps to its budget (a frame whose budget holds less than a row
+// still makes one), and the finished copy draws the bytes of one made at once.
+TEST_F(RenderBackendTest, ACopyOverTheBudgetIsMadeABandAFrameAndDrawsAsOneMadeAtOnce) {
+    auto picture = Varied(400, 300);
+    const Rect where{20, 30, 150, 110};
+    struct Case {
+        long long budget;
+        int framesToBuild;  // drawn frames after the one that first sees the draw
+    };
+    const Case cases[] = {{0, 1}, {20000, 4}, {1, 110}};
+    std::vector<uint8_t> madeAtOnce;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "budget " << c.budget);
+        backend = RenderBackend::CreateHeadless();
+        backend->settings.copyBudgetPixels = c.budget;
+        int frames = 0;
+        for (int frame = 0; frame < 200 && backend->stats.resamples == 0; ++frame) {
+            backend->BeginFrame();
+            backend->stats.Reset();
+            backend->Clear(Color::black());
+            backend->DrawTexture(*picture, where);
+            if (frame > 0) ++frames;
+            if (c.budget > 0) EXPECT_LE(backend->stats.copyWork, std::max<long long>(c.budget, 546));
+        }
+        EXPECT_EQ(frames, c.framesToBuild);
+        backend->BeginFrame();
+        backend->Clear(Color::black());
+        backend->DrawTexture(*picture, where);
+        EXPECT_EQ(backend->stats.scaledCopies, 0);
+        auto shot = backend->Capture();
+        std::vector<uint8_t> bytes(shot->bytes(), shot->bytes() + 576 * 1024 * 4);
+        if (madeAtOnce.empty()) madeAtOnce = bytes;
+        else EXPECT_TRUE(bytes == madeAtOnce);
+    }
+}
+
+// A mesh picture made in a frame counts against the copies that frame may
+// make after it: the two together used to fill a scene's second frame.
+TEST_F(RenderBackendTest, AFrameThatMakesAMeshPictureLeavesLessForCopies) {
+    auto picture = Varied(200, 200);
+    auto texture = Solid(16, 16, {0, 1, 0, 1});
+    const RenderVertex quad[4] = {{{300, 300}, Color::white(), {0, 0}},
+                                  {{300, 500}, Color::white(), {0, 1}},
+                                  {{500, 500}, Color::white(), {1, 1}},
+                                  {{500, 300}, Color::white(), {1, 0}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    backend->settings.copyBudgetPixels = 50000;  // the copy (20,000) fits beside nothing over 30,000
+    std::vector<int> built;
+    for (int frame = 0; frame < 3; ++frame) {
+        backend->BeginFrame();
+        backend->stats.Reset();
+        backend->DrawGeometryCached(7, texture.get(), quad, 4, indices, 6);  // its 200 x 200 picture: 40,000
+        backend->DrawTexture(*picture, {0, 0, 100, 100});
+        built.push_back(backend->stats.resamples);
+    }
+    EXPECT_EQ(built, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(backend->stats.cachedMeshes, 1);
+}

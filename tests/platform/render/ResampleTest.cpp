@@ -135,3 +135,32 @@ TEST(ResampleTest, RowAtATimeGivesThePlainDefinitionsBytes) {
         EXPECT_EQ(std::memcmp(got.bytes(), want.bytes(), static_cast<size_t>(c.width) * c.height * 4), 0);
     }
 }
+
+// A copy made a band of rows at a time (spread over frames) must be the one
+// made at once, whatever the bands, growing, shrinking or picking.
+TEST(ResampleTest, ACopyMadeInBandsIsTheCopyMadeAtOnce) {
+    struct Case {
+        int srcW, srcH, width, height;
+        FilterMode filter;
+    };
+    const Case cases[] = {
+        {300, 160, 159, 85, FilterMode::Bilinear},  // shrinking: several source rows an output row
+        {20, 13, 71, 45, FilterMode::Bilinear},     // growing: source rows shared across bands
+        {61, 47, 23, 60, FilterMode::Point},
+    };
+    for (const Case& c : cases) {
+        const Texture2D src = Pattern(c.srcW, c.srcH, TextureFormat::RGBA32);
+        const RectInt all{0, 0, c.srcW, c.srcH};
+        const Texture2D want = ResampleTexture(src, all, c.width, c.height, c.filter);
+        for (int band : {1, 7, c.height}) {
+            SCOPED_TRACE(testing::Message() << c.srcW << "x" << c.srcH << " to " << c.width << "x" << c.height
+                                            << ", bands of " << band);
+            BandedResample banded(all, all, c.width, c.height, c.filter);
+            int steps = 0;
+            while (!banded.Continue(src, band)) ++steps;
+            EXPECT_EQ(steps, (c.height + band - 1) / band - 1);
+            const Texture2D got = banded.Take();
+            EXPECT_EQ(std::memcmp(got.bytes(), want.bytes(), static_cast<size_t>(c.width) * c.height * 4), 0);
+        }
+    }
+}

@@ -75,6 +75,11 @@ void RenderBackend::DrawGeometryCached(uint64_t owner, const Texture* texture, c
                 Geometry(texture, v, n, indices, ni, true, {static_cast<float>(-box.x), static_cast<float>(-box.y)});
                 e.picture = std::move(pic);
                 e.box = box;
+                // Made whatever the budget holds (the triangles cost as much
+                // drawn straight), but the copies waiting for a frame leave
+                // this one to it: the frame after a scene's first carried
+                // both, 7 to 11 ms.
+                SpendCopyWork(static_cast<long long>(box.width) * box.height);
                 if (texture) static_cast<SdlTextureData*>(texture->backendData.get())->underMesh = true;
             }
             SetTarget(keep);

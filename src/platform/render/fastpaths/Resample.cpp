@@ -6,12 +6,13 @@
 #include <vector>
 
 namespace platform {
-namespace {
 
 struct Tap {
     int index;
     float weight;
 };
+
+namespace {
 
 // For each destination index, the source indices (relative to the region)
 // and their weights, which sum to 1.
@@ -67,61 +68,15 @@ void PremultipliedRow(const Texture2D& src, int x0, int y, int count, const floa
     }
 }
 
-// Rows of a region resampled to `width` columns, premultiplied floats, made
-// on demand and kept for the last `slots` rows asked for.
-class HorizontalRows {
-public:
-    HorizontalRows(const Texture2D& src, const RectInt& region, int width, const std::vector<std::vector<Tap>>& taps,
-                   size_t slots)
-        : src_(src), region_(region), width_(width), source_(static_cast<size_t>(region.width) * 4),
-          rows_(slots, std::vector<float>(static_cast<size_t>(width) * 4)), held_(slots, -1) {
-        // One array for all the columns' taps: the loop below walks it in order.
-        first_.reserve(taps.size() + 1);
-        for (const auto& column : taps) {
-            first_.push_back(flat_.size());
-            flat_.insert(flat_.end(), column.begin(), column.end());
-        }
-        first_.push_back(flat_.size());
-    }
-
-    const float* Row(int y) {
-        const size_t slot = static_cast<size_t>(y) % rows_.size();
-        if (held_[slot] != y) {
-            Make(y, rows_[slot].data());
-            held_[slot] = y;
-        }
-        return rows_[slot].data();
-    }
-
-private:
-    void Make(int y, float* m) {
-        // A byte's value comes from a table (the same floats as dividing it by 255).
-        static const auto unit = [] {
-            std::array<float, 256> t{};
-            for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
-            return t;
-        }();
-        PremultipliedRow(src_, region_.x, region_.y + y, region_.width, unit.data(), source_.data());
-        for (int i = 0; i < width_; ++i) {
-            float acc[4] = {0, 0, 0, 0};
-            for (size_t n = first_[static_cast<size_t>(i)]; n < first_[static_cast<size_t>(i) + 1]; ++n) {
-                const Tap& t = flat_[n];
-                const float* s = &source_[static_cast<size_t>(t.index) * 4];
-                for (int k = 0; k < 4; ++k) acc[k] += s[k] * t.weight;
-            }
-            for (int k = 0; k < 4; ++k) m[i * 4 + k] = acc[k];
-        }
-    }
-
-    const Texture2D& src_;
-    RectInt region_;
-    int width_;
-    std::vector<Tap> flat_;
-    std::vector<size_t> first_;  // column i's taps are flat_[first_[i], first_[i + 1])
-    std::vector<float> source_;
-    std::vector<std::vector<float>> rows_;
-    std::vector<int> held_;
-};
+const std::array<float, 256>& UnitTable() {
+    // A byte's value comes from a table (the same floats as dividing it by 255).
+    static const auto unit = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return unit;
+}
 
 // Color32::From's rounding of one channel (std::lround of the clamped value
 // times 255) without the library call: a float below 256 plus one half is
@@ -134,41 +89,107 @@ inline uint8_t ToByte(float v) {
 
 }  // namespace
 
-Texture2D ResampleTexture(const Texture2D& src, const RectInt& region, int width, int height, FilterMode filter) {
-    Texture2D out(width, height, TextureFormat::RGBA32);
-    RectInt r = region.Intersect({0, 0, src.width(), src.height()});
-    if (r.empty() || width <= 0 || height <= 0) return out;
-    auto tx = Taps(r.width, width, filter);
-    auto ty = Taps(r.height, height, filter);
+// Rows of a region resampled to `width` columns, premultiplied floats, made
+// on demand and kept for the last `slots` rows asked for.
+class HorizontalRows {
+public:
+    HorizontalRows(const RectInt& region, int width, const std::vector<std::vector<Tap>>& taps, size_t slots)
+        : region_(region), width_(width), source_(static_cast<size_t>(region.width) * 4),
+          rows_(slots, std::vector<float>(static_cast<size_t>(width) * 4)), held_(slots, -1) {
+        // One array for all the columns' taps: the loop below walks it in order.
+        first_.reserve(taps.size() + 1);
+        for (const auto& column : taps) {
+            first_.push_back(flat_.size());
+            flat_.insert(flat_.end(), column.begin(), column.end());
+        }
+        first_.push_back(flat_.size());
+    }
 
+    const float* Row(const Texture2D& src, int y) {
+        const size_t slot = static_cast<size_t>(y) % rows_.size();
+        if (held_[slot] != y) {
+            Make(src, y, rows_[slot].data());
+            held_[slot] = y;
+        }
+        return rows_[slot].data();
+    }
+
+private:
+    void Make(const Texture2D& src, int y, float* m) {
+        PremultipliedRow(src, region_.x, region_.y + y, region_.width, UnitTable().data(), source_.data());
+        for (int i = 0; i < width_; ++i) {
+            float acc[4] = {0, 0, 0, 0};
+            for (size_t n = first_[static_cast<size_t>(i)]; n < first_[static_cast<size_t>(i) + 1]; ++n) {
+                const Tap& t = flat_[n];
+                const float* s = &source_[static_cast<size_t>(t.index) * 4];
+                for (int k = 0; k < 4; ++k) acc[k] += s[k] * t.weight;
+            }
+            for (int k = 0; k < 4; ++k) m[i * 4 + k] = acc[k];
+        }
+    }
+
+    RectInt region_;
+    int width_;
+    std::vector<Tap> flat_;
+    std::vector<size_t> first_;  // column i's taps are flat_[first_[i], first_[i + 1])
+    std::vector<float> source_;
+    std::vector<std::vector<float>> rows_;
+    std::vector<int> held_;
+};
+
+Texture2D ResampleTexture(const Texture2D& src, const RectInt& region, int width, int height, FilterMode filter) {
+    BandedResample all({0, 0, src.width(), src.height()}, region, width, height, filter);
+    all.Continue(src, height);
+    return all.Take();
+}
+
+BandedResample::BandedResample(const RectInt& sourceSize, const RectInt& region, int width, int height,
+                               FilterMode filter)
+    : region_(region.Intersect(sourceSize)), width_(width), height_(height), out_(width, height, TextureFormat::RGBA32) {
+    if (region_.empty() || width <= 0 || height <= 0) {
+        next_ = height_;  // nothing to make: a transparent picture
+        return;
+    }
+    auto tx = Taps(region_.width, width, filter);
+    rowTaps_ = Taps(region_.height, height, filter);
     // Horizontally resampled rows are made when an output row first needs
     // them and kept in a ring big enough for the rows one output row reads,
     // so that the whole region never sits in memory as floats.
     size_t reach = 1;
-    for (const auto& taps : ty) reach = std::max(reach, taps.size());
-    HorizontalRows rows(src, r, width, tx, reach + 1);
+    for (const auto& taps : rowTaps_) reach = std::max(reach, taps.size());
+    rows_ = std::make_unique<HorizontalRows>(region_, width, tx, reach + 1);
+    acc_.resize(static_cast<size_t>(width) * 4);
+}
+
+BandedResample::~BandedResample() = default;
+
+bool BandedResample::Continue(const Texture2D& src, int rows) {
     // Whole rows at a time, tap by tap: each pixel sums its taps in the same
     // order as one pixel at a time would, so the bytes are the same, and the
     // loop over a row's floats is one the compiler can vectorise.
-    Color32* dst = out.Raw32();
-    std::vector<float> acc(static_cast<size_t>(width) * 4);
-    for (int j = 0; j < height; ++j) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        for (const Tap& t : ty[static_cast<size_t>(j)]) {
-            const float* s = rows.Row(t.index);
+    Color32* dst = out_.Raw32();
+    for (const int end = std::min(height_, next_ + std::max(rows, 0)); next_ < end; ++next_) {
+        const int j = next_;
+        std::fill(acc_.begin(), acc_.end(), 0.0f);
+        for (const Tap& t : rowTaps_[static_cast<size_t>(j)]) {
+            const float* s = rows_->Row(src, t.index);
             const float w = t.weight;
-            for (size_t k = 0; k < acc.size(); ++k) acc[k] += s[k] * w;
+            for (size_t k = 0; k < acc_.size(); ++k) acc_[k] += s[k] * w;
         }
-        Color32* line = dst + static_cast<size_t>(j) * width;
-        for (int i = 0; i < width; ++i) {
-            const float* c = &acc[static_cast<size_t>(i) * 4];
+        Color32* line = dst + static_cast<size_t>(j) * width_;
+        for (int i = 0; i < width_; ++i) {
+            const float* c = &acc_[static_cast<size_t>(i) * 4];
             const float a = c[3];
             line[i] = a > 1e-6f ? Color32{ToByte(c[0] / a), ToByte(c[1] / a), ToByte(c[2] / a), ToByte(a)}
                                 : Color32{0, 0, 0, 0};
         }
     }
-    out.Apply();
-    return out;
+    return done();
+}
+
+Texture2D BandedResample::Take() {
+    out_.Apply();
+    return std::move(out_);
 }
 
 }  // namespace platform

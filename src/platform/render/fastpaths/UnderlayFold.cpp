@@ -140,6 +140,7 @@ void RenderBackend::CompositeUnderlay(MeshEntry& e, const Underlay& u, const Rec
         }
     }
     SDL_UpdateTexture(e.composite.get(), &r, buf.data(), local.width * 4);
+    impl_->TrimScratch();
 }
 
 }  // namespace platform
