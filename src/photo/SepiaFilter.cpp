@@ -140,10 +140,10 @@ SEPIA_AVX512 __m512i Interleave(const __m512i (&channel)[3], int offset) {
 
 // Filtered's bytes for sixteen pixels, each step the scalar one: the byte
 // over 255 by division (as the byte table holds it), products and sums in
-// Filtered's order, the clamp at 1, times 255 and the texture's
-// round-half-up (a sum rounded down then truncated is floor(v + 1/2)
-// exactly). The _round_ forms are builtins the compiler never fuses into
-// multiply-adds, which would change the bytes.
+// Filtered's order, the clamp at 1 (the sums are never below 0), times 255
+// and the texture's round-half-up (a sum rounded down then truncated is
+// floor(v + 1/2) exactly). The _round_ forms are builtins the compiler never
+// fuses into multiply-adds, which would change the bytes.
 SEPIA_AVX512 __m512i ExactSixteen(__m512i x) {
     constexpr int kNearest = _MM_FROUND_CUR_DIRECTION;
     const __m512 k255 = _mm512_set1_ps(255.0f);
@@ -166,9 +166,8 @@ SEPIA_AVX512 __m512i ExactSixteen(__m512i x) {
 // Sixteen pixels a step. The bytes are masked in place (g as 256 g, b as
 // 65536 b) and the weights scaled to match, which leaves the products, and
 // so the sums, exactly those of the plain bytes. A step with any unsure
-// pixel (about 1 in 22 of a noisy photo, none of a plain one) is redone
-// whole by ExactSixteen, inline, so the loop calls nothing and keeps its
-// constants in registers.
+// pixel (about 1 in 22 of a noisy photo) is redone whole by ExactSixteen,
+// inline, so the loop calls nothing and keeps its constants in registers.
 SEPIA_AVX512 size_t SepiaSixteen(platform::Color32* pixels, size_t count) {
     const __m512i byteMask[3] = {_mm512_set1_epi32(0xFF), _mm512_set1_epi32(0xFF00), _mm512_set1_epi32(0xFF0000)};
     constexpr float kScale[3] = {1.0f, 1.0f / 256, 1.0f / 65536};
