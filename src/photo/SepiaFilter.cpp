@@ -6,7 +6,9 @@
 // GCC 12's AVX-512 intrinsics seed their unused pass-through operand with an
 // "undefined" value it then reports as maybe uninitialised.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 #endif
