@@ -86,10 +86,19 @@ void SetBytes(benchmark::State& state, size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
+// Every run on the noise afresh (put back with the clock stopped): filtered
+// again and again, the picture would drift to colours a filter finds easy
+// (sepia's unsure roundings die out, tints pile up at the clamp).
 void FilterInPlace(benchmark::State& state) {
     auto filter = FilterNumber(static_cast<int>(state.range(0)));
+    const auto noise = Noise(TextureFormat::RGBA32);
     auto picture = Noise(TextureFormat::RGBA32);
-    for (auto _ : state) benchmark::DoNotOptimize(filter->Execute(picture).get());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(picture->bytes(), noise->bytes(), noise->byteSize());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(filter->Execute(picture).get());
+    }
     SetBytes(state, picture->byteSize());
 }
 
