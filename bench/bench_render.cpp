@@ -202,12 +202,18 @@ void Run(benchmark::State& state, int stableFrames, bool painting) {
 void BM_SalonFirstThreeFrames(benchmark::State& state) {
     Debug::SetEcho(false);
     RenderBackend* b = RenderBackend::CreateHeadless();
+    int built = 0, iterations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BuildSalon();
+        b->stats.Reset();
         state.ResumeTiming();
         for (int i = 0; i < 3; ++i) Frame(b);
+        built += b->stats.resamples;
+        ++iterations;
     }
+    // How many of the 150 copies the three frames' budgets let them make.
+    state.counters["copiesMade"] = iterations ? static_cast<double>(built) / iterations : 0;
     World::Reset();
     g_face.reset();
     RenderBackend::Shutdown();

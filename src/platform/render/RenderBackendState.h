@@ -100,6 +100,7 @@ struct ScaledEntry {
     // A resampled copy too large for one frame's budget, made a band of rows
     // a frame until it is done (the draw stays scaled meanwhile).
     std::unique_ptr<BandedResample> building;
+    bool waited = false;  // a drawn frame passed before its first band (BuildCopy)
 };
 
 struct MeshEntry {
@@ -140,6 +141,7 @@ struct RenderBackend::Impl {
         if (e.tex) SDL_DestroyTexture(e.tex);
         e.tex = nullptr;
         e.building.reset();
+        e.waited = false;
     }
     // Copies of the same part of the same picture at other sizes that this
     // frame did not draw: a picture that settles at a new size (the chick

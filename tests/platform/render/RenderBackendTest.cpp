@@ -425,3 +425,30 @@ TEST_F(RenderBackendTest, AFrameThatMakesAMeshPictureLeavesLessForCopies) {
     EXPECT_EQ(built, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(backend->stats.cachedMeshes, 1);
 }
+
+// A picture whose pixels went once uploaded must make them again for its
+// copy's first band: when the copy does not fit the frame, that band waits a
+// drawn frame, away from the frame in which the draw (and the mesh pictures
+// drawn with it) settled. A picture that kept its pixels starts at once.
+TEST_F(RenderBackendTest, ACopyThatMustMakeItsPicturesPixelsAgainStartsAFrameLater) {
+    for (bool released : {true, false}) {
+        SCOPED_TRACE(released ? "pixels released" : "pixels kept");
+        backend = RenderBackend::CreateHeadless();
+        backend->settings.copyBudgetPixels = 20000;
+        auto picture = Varied(400, 300);
+        if (released) {
+            picture->remake = [] { return Varied(400, 300); };
+            picture->remakeVersion = picture->version();
+        }
+        std::vector<bool> worked;
+        for (int frame = 0; frame < 4; ++frame) {
+            backend->BeginFrame();
+            backend->stats.Reset();
+            backend->DrawTexture(*picture, {20, 30, 150, 110});
+            worked.push_back(backend->stats.copyWork > 0);
+            if (frame == 0) EXPECT_EQ(picture->pixelsReleased(), released);
+        }
+        EXPECT_EQ(worked, released ? (std::vector<bool>{false, false, true, true})
+                                   : (std::vector<bool>{false, true, true, true}));
+    }
+}

@@ -53,6 +53,17 @@ void RenderBackend::BuildCopy(ScaledEntry& e, const ScaledKey& key, const Textur
             return;
         }
     }
+    // The first band of a picture whose pixels went once uploaded makes them
+    // again (the chick's 1,024 px face: a decode of 4 MB, 2 ms) on top of its
+    // rows. When the frame cannot make the copy whole, it waits one drawn
+    // frame: the frame its draw settles in is the one that makes the new mesh
+    // pictures (they settle together), and the two made a scene's second
+    // frame the worst of its moment.
+    if (!e.building && !e.waited && t.pixelsReleased() && !Unbudgeted() &&
+        impl_->copyPixelsThisFrame + cost > settings.copyBudgetPixels) {
+        e.waited = true;
+        return;
+    }
     const int rows = CopyRowsWithinBudget(cost, dh, e.building ? dh - e.building->rowsMade() : dh);
     if (rows <= 0) return;
     if (!e.building) {
