@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 // The scaled and tinted copies: a draw that holds still is served from a copy
 // made at its size and colour, built within the frame's copy budget.
 #include <algorithm>
