@@ -18,6 +18,7 @@ struct State {
     std::vector<BuildEntry> build;
     Pending pending;
     std::vector<std::function<void(Scene&)>> listeners;
+    std::vector<std::function<void()>> unloadedListeners;
 };
 State& S() {
     static State s;
@@ -35,7 +36,10 @@ bool Request(int index, std::shared_ptr<AsyncOperation> op) {
 
 void Replace(int index) {
     auto& e = S().build[static_cast<size_t>(index)];
-    World::Get().ReplaceScene(e.name, index, e.builder);
+    World::Get().UnloadActiveScene();
+    auto unloaded = S().unloadedListeners;
+    for (auto& l : unloaded) l();
+    World::Get().BuildScene(e.name, index, e.builder);
     auto listeners = S().listeners;
     for (auto& l : listeners) l(World::Get().activeScene());
 }
@@ -48,6 +52,7 @@ void SceneManager::ClearBuild() {
     S().build.clear();
     S().pending = {};
     S().listeners.clear();
+    S().unloadedListeners.clear();
 }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().build.size()); }
 std::string SceneManager::SceneNameAt(int i) {
@@ -126,6 +131,10 @@ void SceneManager::ProcessPendingLoad() {
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     S().listeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddSceneUnloadedListener(std::function<void()> listener) {
+    S().unloadedListeners.push_back(std::move(listener));
 }
 
 }  // namespace platform

@@ -47,6 +47,9 @@ public:
     static void ProcessPendingLoad();
     // Observers told after every scene replacement (driver, audio, ...).
     static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
+    // Observers told when a replacement has destroyed the old scene's
+    // objects and the new scene is not yet built.
+    static void AddSceneUnloadedListener(std::function<void()> listener);
 };
 
 }  // namespace platform

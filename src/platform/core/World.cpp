@@ -259,11 +259,20 @@ void World::RunPendingStarts() {
 bool World::ShouldUpdate(const Component* c) { return c->started_ && c->isActiveAndEnabled(); }
 
 void World::ReplaceScene(const std::string& name, int buildIndex, const SceneBuilder& builder) {
+    UnloadActiveScene();
+    BuildScene(name, buildIndex, builder);
+}
+
+void World::UnloadActiveScene() {
     ProcessDestroys();
     auto roots = active_->roots;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (objects_.count(*it)) DestroyTree(*it);
     ProcessDestroys();
+    active_ = std::make_unique<Scene>();
+}
+
+void World::BuildScene(const std::string& name, int buildIndex, const SceneBuilder& builder) {
     active_ = std::make_unique<Scene>();
     active_->name = name;
     active_->buildIndex = buildIndex;

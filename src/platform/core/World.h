@@ -49,6 +49,10 @@ public:
     static bool ShouldUpdate(const Component* c);
 
     void ReplaceScene(const std::string& name, int buildIndex, const SceneBuilder& builder);
+    // The two halves of ReplaceScene, so that what the old scene let go can
+    // be dropped before the new one loads its own.
+    void UnloadActiveScene();
+    void BuildScene(const std::string& name, int buildIndex, const SceneBuilder& builder);
 
 private:
     World();
