@@ -59,6 +59,25 @@ TEST_F(LifecycleTest, OrderAcrossASceneLoad) {
                                                   "b:Update"}));
 }
 
+// What only the old scene used can be let go before the new scene loads
+// its own: the unloaded listeners run between the two.
+TEST_F(LifecycleTest, ListenersHearTheOldSceneGoBeforeTheNewOneIsBuilt) {
+    SceneManager::AddToBuild("A", [](Scene& s) { BuildScene(s, "a"); });
+    SceneManager::AddToBuild("B", [](Scene& s) {
+        g_events.push_back("build " + std::to_string(s.buildIndex));
+        BuildScene(s, "b");
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    SceneManager::AddSceneUnloadedListener([] {
+        g_events.push_back("unloaded, " + std::to_string(SceneManager::GetActiveScene()->roots.size()) + " roots");
+    });
+    SceneManager::AddSceneLoadedListener([](Scene& s) { g_events.push_back("loaded " + s.name); });
+    g_events.clear();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy", "unloaded, 0 roots", "build 1",
+                                                  "b:Awake", "b:OnEnable", "loaded B"}));
+}
+
 TEST_F(LifecycleTest, UnknownSceneKeepsTheCurrentOne) {
     SceneManager::AddToBuild("A", [](Scene& s) { BuildScene(s, "a"); });
     ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
