@@ -202,6 +202,11 @@ void MakeUpManager::Awake() {
         if (*p) (*p)->LoadUnlocked();
     if (!chickBody && smr) chickBody = smr->gameObject()->AddComponent<TexturePainter>();
     if (!eyebrows && eyebrowsObject) eyebrows = eyebrowsObject->AddComponent<TexturePainter>();
+    // The masks no painter holds yet go before the salon's first frame, not
+    // after it: that frame copies the face for painting and makes the first
+    // pictures at the drawn size, and with five 4 MB masks still held on top
+    // it was the salon's entrance's peak.
+    LetIdleMasksGo();
 }
 
 void MakeUpManager::Start() {

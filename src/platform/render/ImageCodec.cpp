@@ -20,17 +20,26 @@ namespace sdl {
 std::shared_ptr<Texture2D> TextureFromSurface(SDL_Surface* surface, TextureFormat format) {
     if (!surface) return nullptr;
     const bool rgb = format == TextureFormat::RGB24;
-    SurfacePtr conv(SDL_ConvertSurfaceFormat(surface, rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0));
+    const Uint32 wanted = rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    // A surface already in the wanted layout is read as it is: converting it
+    // made a third copy of every decoded or rasterised picture for a moment
+    // (12 MB at once for a 1024 px picture), the peak of a scene's loading.
+    SurfacePtr converted;
+    SDL_Surface* conv = surface;
+    if (surface->format->format != wanted || SDL_HasColorKey(surface)) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, wanted, 0));
+        conv = converted.get();
+    }
     if (!conv) return nullptr;
     auto tex = std::make_shared<Texture2D>(conv->w, conv->h, rgb ? TextureFormat::RGB24 : TextureFormat::RGBA32);
     const size_t row = static_cast<size_t>(conv->w) * (rgb ? 3 : 4);
     uint8_t* dst = tex->bytes();
-    SDL_LockSurface(conv.get());
+    SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y) {
         const auto* src = static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(conv->h - 1 - y) * conv->pitch;
         std::memcpy(dst + row * y, src, row);
     }
-    SDL_UnlockSurface(conv.get());
+    SDL_UnlockSurface(conv);
     tex->Apply();
     return tex;
 }
