@@ -52,6 +52,7 @@ protected:
         RenderSystem::Install(false);
         SceneLoader::RegisterBuild();
         ASSERT_TRUE(SceneManager::LoadSceneNow("MakeUpSalon"));
+        heldBeforeFirstFrame = Held();
         Seconds(1.5f);  // the reveal has lifted
     }
     void TearDown() override {
@@ -69,7 +70,14 @@ protected:
     }
 
     RenderBackend* backend = nullptr;
+    std::vector<std::string> heldBeforeFirstFrame;
 };
+
+// The salon's first frame copies the face and makes its first pictures at
+// the drawn size; the masks no painter holds have gone before it.
+TEST_F(SalonMaskMemoryTest, TheIdleMasksGoBeforeTheFirstFrame) {
+    EXPECT_EQ(heldBeforeFirstFrame, std::vector<std::string>{});
+}
 
 TEST_F(SalonMaskMemoryTest, OnlyTheMaskPaintedInIsHeldAndTheOthersComeBackTheSame) {
     EXPECT_EQ(Held(), std::vector<std::string>{}) << "no tool chosen yet";

@@ -126,7 +126,14 @@ void TexturePainter::SetDrawingTexture(const std::shared_ptr<Texture2D>& picture
 
 void TexturePainter::Adopt(const std::shared_ptr<Texture2D>& picture) {
     EndStroke();
+    const bool onlyUploaded = picture->pixelsReleased();
     drawing_ = FreshCopy(*picture);
+    // A picture uploaded ahead of its scene's first frame and whose pixels
+    // then went is made again for this copy; from now on the copy is shown
+    // in its place, so its upload goes rather than wait to age out: with
+    // the face the salon's first frame held it four times (pixels, upload,
+    // copy, the copy's upload). Anything else that draws it uploads it again.
+    if (onlyUploaded) picture->backendData.reset();
     copiedFrom_ = picture;
     RememberCopy(*drawing_, *this);
     lock_.ForgetOpenCells();

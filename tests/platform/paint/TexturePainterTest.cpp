@@ -82,6 +82,26 @@ TEST_F(TexturePainterTest, PaintsAFreshCopyThatTheMaterialShowsAndLeavesTheOrigi
     EXPECT_EQ(skin->GetPixels32(), original);
 }
 
+// A picture whose pixels went once the renderer held its upload: the copy
+// is made from the pixels made again, the same bytes, and the upload of the
+// picture the copy now stands in for goes.
+TEST_F(TexturePainterTest, CopiesAPictureKeptOnlyAsItsUploadAndLetsTheUploadGo) {
+    struct Upload : Texture::BackendData {};
+    auto* p = Face();
+    p->paintingEnabled = false;  // the copy as it is made, before any stroke
+    const auto original = skin->GetPixels32();
+    skin->remake = [] { return Solid(16, 16, kSkin); };
+    skin->remakeVersion = skin->version();
+    skin->backendData = std::make_unique<Upload>();
+    ASSERT_TRUE(skin->ReleasePixels());
+    Frame();
+    ASSERT_TRUE(p->drawingTexture());
+    EXPECT_EQ(shown[face], p->drawingTexture());
+    EXPECT_EQ(p->drawingTexture()->GetPixels32(), original);
+    EXPECT_EQ(skin->backendData, nullptr);
+    EXPECT_FALSE(skin->pixelsReleased());  // kept for rubbing back to the skin
+}
+
 TEST_F(TexturePainterTest, TakesAFreshCopyWhenTheMaterialIsGivenAnotherTexture) {
     auto* p = Face();
     Frame();
