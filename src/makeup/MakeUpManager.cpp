@@ -205,7 +205,9 @@ void MakeUpManager::Awake() {
     // The masks no painter holds yet go before the salon's first frame, not
     // after it: that frame copies the face for painting and makes the first
     // pictures at the drawn size, and with five 4 MB masks still held on top
-    // it was the salon's entrance's peak.
+    // it was the salon's entrance's peak. Their pages stay with the process
+    // for that frame to reuse: handing them back here (malloc_trim over the
+    // whole heap) cost the load 11 ms, and the next scene change does it.
     LetIdleMasksGo();
 }
 
@@ -226,10 +228,10 @@ void MakeUpManager::Start() {
 
 void MakeUpManager::LateUpdate() {
     RefreshUndoButton();
-    LetIdleMasksGo();
+    if (LetIdleMasksGo()) ProcessMemory::ReturnFreed();
 }
 
-void MakeUpManager::LetIdleMasksGo() const {
+bool MakeUpManager::LetIdleMasksGo() const {
     auto inUse = [&](const Tex& mask) {
         for (const TexturePainter* painter : {chickBody.get(), eyebrows.get()})
             if (painter && painter->drawingMask == mask) return true;
@@ -239,7 +241,7 @@ void MakeUpManager::LetIdleMasksGo() const {
     for (const Tex* mask :
          {&lipsMask, &eyeShadowsMask, &eyeShadowPatternMask, &blushesMask, &eyeLinersMask, &facePaintMask})
         if (*mask && !inUse(*mask) && (*mask)->ReleasePixels()) released = true;
-    if (released) ProcessMemory::ReturnFreed();
+    return released;
 }
 
 void MakeUpManager::LoadDressUpChoices() {

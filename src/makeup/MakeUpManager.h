@@ -201,8 +201,8 @@ private:
     // The masks are 1024 x 1024 pictures of 4 MB each, read by one tap's
     // stamp, one report or the painter painting inside one; the ones no
     // painter paints in are let go after the frame (they are made again from
-    // their files, the same bytes, when read).
-    void LetIdleMasksGo() const;
+    // their files, the same bytes, when read). True if any went.
+    bool LetIdleMasksGo() const;
 
     platform::Coroutine lastOpening_;
     // The eyebrow picture the salon opened with (the painter paints a copy).
