@@ -94,7 +94,9 @@ TEST_F(PopUpLeaderboardTest, ThePlayerClimbsThreeRowsOneEveryFifteenHundredthsTh
         if (PlayerRow() != row) {
             row = PlayerRow();
             moves.push_back(Time::frameCount - start);
-            if (moves.size() == 1) EXPECT_EQ(Plays(sound->ActionCompletedSound3), 1);
+            if (moves.size() == 1) {
+                EXPECT_EQ(Plays(sound->ActionCompletedSound3), 1);
+            }
         }
     }
     ASSERT_EQ(moves.size(), 3u);

@@ -121,7 +121,9 @@ TEST_F(MakeUpPicturesTest, LipstickToning) {
     // L exactly 1 gives c itself.
     const float g = 1.0f / 1.35f;
     Color one = MakeUpPictures::LipstickPixel({g, g, g, 1}, c);
-    if (MakeUpPictures::LipstickLightness({g, g, g, 1}) == 1.0f) EXPECT_EQ(one, c);
+    if (MakeUpPictures::LipstickLightness({g, g, g, 1}) == 1.0f) {
+        EXPECT_EQ(one, c);
+    }
     // The sum's precision: red and green in float, blue added in double, then rounded.
     const Color p{0.3f, 0.6f, 0.9f, 1};
     const float rg = 0.2126f * p.r + 0.7152f * p.g;

@@ -286,7 +286,9 @@ TEST_F(MenuManagerTest, HomeStartResetsTheRatePromptCounterAboveFive) {
         Enter("HomeScene");
         SCOPED_TRACE(c.counter ? *c.counter : -1);
         EXPECT_EQ(PlayerPrefs::HasKey("appStartedNumber"), c.storedAfter.has_value());
-        if (c.storedAfter) EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), *c.storedAfter);
+        if (c.storedAfter) {
+            EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), *c.storedAfter);
+        }
         EXPECT_EQ(Rate::appStartedNumber, c.counterAfter);
         EXPECT_EQ(Rate::alreadyRated, c.alreadyRated.value_or(0));
         EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());

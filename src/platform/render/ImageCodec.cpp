@@ -31,7 +31,8 @@ std::shared_ptr<Texture2D> TextureFromSurface(SDL_Surface* surface, TextureForma
         conv = converted.get();
     }
     if (!conv) return nullptr;
-    auto tex = std::make_shared<Texture2D>(conv->w, conv->h, rgb ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    // Every row is copied in below.
+    auto tex = Texture2D::ForOverwrite(conv->w, conv->h, rgb ? TextureFormat::RGB24 : TextureFormat::RGBA32);
     const size_t row = static_cast<size_t>(conv->w) * (rgb ? 3 : 4);
     uint8_t* dst = tex->bytes();
     SDL_LockSurface(conv);

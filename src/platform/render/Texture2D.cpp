@@ -62,6 +62,15 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     return *this;
 }
 
+std::shared_ptr<Texture2D> Texture2D::ForOverwrite(int width, int height, TextureFormat format) {
+    auto picture = std::make_shared<Texture2D>(0, 0, format);
+    picture->width_ = std::max(0, width);
+    picture->height_ = std::max(0, height);
+    picture->data_.resize(static_cast<size_t>(picture->width_) * picture->height_ * BytesPerPixel(format));
+    picture->uploadArea_ = {0, 0, picture->width_, picture->height_};
+    return picture;
+}
+
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
@@ -236,7 +245,7 @@ RectInt Texture2D::TakeUploadArea() const {
 bool Texture2D::ReleasePixels() const {
     if (released_ || !remake || version_ != remakeVersion || rawTouched_ || !pending_.empty() || data_.empty())
         return false;
-    std::vector<uint8_t>().swap(data_);
+    PixelBytes().swap(data_);
     released_ = true;
     return true;
 }

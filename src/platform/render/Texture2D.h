@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -45,6 +46,12 @@ public:
     TextureFormat format() const { return format_; }
     int bytesPerPixel() const { return BytesPerPixel(format_); }
     static int BytesPerPixel(TextureFormat f) { return f == TextureFormat::RGB24 ? 3 : f == TextureFormat::RGBA32 ? 4 : 16; }
+
+    // A picture whose every byte the caller writes before anything reads it
+    // (a cache entry read in, a decoder's rows copied): its pixels are not
+    // cleared first, 4 MB of writing for a 1024 x 1024 picture that the
+    // caller then writes again. Everything else starts transparent black.
+    static std::shared_ptr<Texture2D> ForOverwrite(int width, int height, TextureFormat format);
 
     // New size and format; the content becomes transparent black.
     void Reinitialize(int width, int height, TextureFormat format);
@@ -147,7 +154,29 @@ private:
     int width_ = 0;
     int height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
-    mutable std::vector<uint8_t> data_;  // empty while released
+    // Growing the bytes leaves them as they are (no zero-fill): every path
+    // that sizes them clears them on purpose (assign) or is ForOverwrite.
+    template <class T>
+    struct UnclearedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnclearedAllocator<U>;
+        };
+        UnclearedAllocator() = default;
+        template <class U>
+        UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    using PixelBytes = std::vector<uint8_t, UnclearedAllocator<uint8_t>>;
+
+    mutable PixelBytes data_;  // empty while released
     mutable bool released_ = false;
     RectInt pending_;       // SetPixel changes since the last Apply
     bool rawTouched_ = false;

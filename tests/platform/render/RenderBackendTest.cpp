@@ -389,7 +389,9 @@ TEST_F(RenderBackendTest, ACopyOverTheBudgetIsMadeABandAFrameAndDrawsAsOneMadeAt
             backend->Clear(Color::black());
             backend->DrawTexture(*picture, where);
             if (frame > 0) ++frames;
-            if (c.budget > 0) EXPECT_LE(backend->stats.copyWork, std::max<long long>(c.budget, 546));
+            if (c.budget > 0) {
+                EXPECT_LE(backend->stats.copyWork, std::max<long long>(c.budget, 546));
+            }
         }
         EXPECT_EQ(frames, c.framesToBuild);
         backend->BeginFrame();
@@ -446,7 +448,9 @@ TEST_F(RenderBackendTest, ACopyThatMustMakeItsPicturesPixelsAgainStartsAFrameLat
             backend->stats.Reset();
             backend->DrawTexture(*picture, {20, 30, 150, 110});
             worked.push_back(backend->stats.copyWork > 0);
-            if (frame == 0) EXPECT_EQ(picture->pixelsReleased(), released);
+            if (frame == 0) {
+                EXPECT_EQ(picture->pixelsReleased(), released);
+            }
         }
         EXPECT_EQ(worked, released ? (std::vector<bool>{false, false, true, true})
                                    : (std::vector<bool>{false, true, true, true}));

@@ -183,7 +183,8 @@ std::shared_ptr<Texture2D> PictureCache::Read(const fs::path& path, const Key& k
         return reject("has an impossible size");
     const uint64_t expected = static_cast<uint64_t>(h.pictureWidth) * h.pictureHeight * Texture2D::BytesPerPixel(format);
     if (h.pixelBytes != expected) return reject("has the wrong length");
-    auto picture = std::make_shared<Texture2D>(h.pictureWidth, h.pictureHeight, format);
+    // Every byte is read in or the entry is refused, so the picture is not cleared first.
+    auto picture = Texture2D::ForOverwrite(h.pictureWidth, h.pictureHeight, format);
     if (std::fread(picture->bytes(), 1, expected, file.f) != expected) return reject("is cut short");
     if (std::fgetc(file.f) != EOF) return reject("is too long");
     if (HashBytes(picture->bytes(), expected) != h.pixelHash) return reject("is damaged");
