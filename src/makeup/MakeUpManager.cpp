@@ -100,28 +100,28 @@ void MakeUpManager::Reflect(Fields& f) {
     f.Field("dressesHolder", dressesHolder);
     f.Field("shirtsHolder", shirtsHolder);
     f.Field("skinTex", skinTex);
-    f.Field("lipsMask", lipsMask);
+    lipsMask.Reflect(f, "lipsMask");
     f.Field("lipsPattern", lipsPattern);
     f.Field("lipstickPallete", lipstickPallete);
     f.Field("lipstickChoiceTemplate", lipstickChoiceTemplate);
     f.Field("lipGlossChoiceTemplate", lipGlossChoiceTemplate);
     f.Field("lipGlossTex", lipGlossTex);
-    f.Field("eyeShadowsMask", eyeShadowsMask);
+    eyeShadowsMask.Reflect(f, "eyeShadowsMask");
     f.Field("eyeShadowsPallete", eyeShadowsPallete);
     f.Field("eyeShadowChoiceTemplate", eyeShadowChoiceTemplate);
-    f.Field("eyeShadowPatternMask", eyeShadowPatternMask);
+    eyeShadowPatternMask.Reflect(f, "eyeShadowPatternMask");
     f.Field("eyeShadowPattern", eyeShadowPattern);
-    f.Field("blushesMask", blushesMask);
+    blushesMask.Reflect(f, "blushesMask");
     f.Field("blushesPallete", blushesPallete);
     f.Field("blushChoiceTemplate", blushChoiceTemplate);
-    f.Field("eyeLinersMask", eyeLinersMask);
+    eyeLinersMask.Reflect(f, "eyeLinersMask");
     f.Field("eyeLinersPallete", eyeLinersPallete);
     f.Field("eyeLinerChoiceTemplate", eyeLinerChoiceTemplate);
     f.Field("eyeLashesPallete", eyeLashesPallete);
     f.Field("eyeLashChoiceTemplate", eyeLashChoiceTemplate);
     f.Field("facePaintPallete", facePaintPallete);
     f.Field("facePaintChoiceTemplate", facePaintChoiceTemplate);
-    f.Field("facePaintMask", facePaintMask);
+    facePaintMask.Reflect(f, "facePaintMask");
     f.Field("chickBody", chickBody);
     f.Field("eyebrows", eyebrows);
     f.Field("eyeBrowsPallete", eyeBrowsPallete);
@@ -202,13 +202,6 @@ void MakeUpManager::Awake() {
         if (*p) (*p)->LoadUnlocked();
     if (!chickBody && smr) chickBody = smr->gameObject()->AddComponent<TexturePainter>();
     if (!eyebrows && eyebrowsObject) eyebrows = eyebrowsObject->AddComponent<TexturePainter>();
-    // The masks no painter holds yet go before the salon's first frame, not
-    // after it: that frame copies the face for painting and makes the first
-    // pictures at the drawn size, and with five 4 MB masks still held on top
-    // it was the salon's entrance's peak. Their pages stay with the process
-    // for that frame to reuse: handing them back here (malloc_trim over the
-    // whole heap) cost the load 11 ms, and the next scene change does it.
-    LetIdleMasksGo();
 }
 
 void MakeUpManager::Start() {
@@ -238,9 +231,11 @@ bool MakeUpManager::LetIdleMasksGo() const {
         return false;
     };
     bool released = false;
-    for (const Tex* mask :
+    // A mask nothing has read yet holds no pixels: asking for it here would
+    // read it only to let it go.
+    for (const Mask* mask :
          {&lipsMask, &eyeShadowsMask, &eyeShadowPatternMask, &blushesMask, &eyeLinersMask, &facePaintMask})
-        if (*mask && !inUse(*mask) && (*mask)->ReleasePixels()) released = true;
+        if (mask->loaded() && *mask && !inUse(*mask) && (*mask)->ReleasePixels()) released = true;
     return released;
 }
 
@@ -256,7 +251,9 @@ void MakeUpManager::SetBodyCollider(bool on) {
         if (auto* c = body->GetComponent<MeshCollider>()) c->SetEnabled(on);
 }
 
-void MakeUpManager::SetPaintingToMask() { Body().paintingEnabled = facePaintMask != nullptr; }
+// Whether the scene names the mask is enough here; its pixels are read by
+// the strokes that need them.
+void MakeUpManager::SetPaintingToMask() { Body().paintingEnabled = facePaintMask.named(); }
 
 void MakeUpManager::PrepareOpening(MakeUpCategory category) {
     TexturePainter& body = Body();

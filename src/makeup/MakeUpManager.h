@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/data/LazyAsset.h"
 
 namespace platform {
 class GameObject;
@@ -53,26 +54,35 @@ public:
     using Tex = std::shared_ptr<platform::Texture2D>;
     using Pallete = std::shared_ptr<MakeUpPallete>;
     using Obj = platform::Ref<platform::GameObject>;
+    // A region mask (1024 x 1024, 4 MB of pixels): read when a stamp, a
+    // report or a painter first needs it, not when the salon is built, as
+    // most visits use one or two of the six.
+    using Mask = platform::LazyAsset<platform::Texture2D>;
 
     Obj canvas;
     Obj dressesHolder, shirtsHolder;
-    Tex skinTex, lipsMask, lipsPattern;
+    Tex skinTex;
+    Mask lipsMask;
+    Tex lipsPattern;
     Pallete lipstickPallete;
     Obj lipstickChoiceTemplate, lipGlossChoiceTemplate;
-    Tex lipGlossTex, eyeShadowsMask;
+    Tex lipGlossTex;
+    Mask eyeShadowsMask;
     Pallete eyeShadowsPallete;
     Obj eyeShadowChoiceTemplate;
-    Tex eyeShadowPatternMask, eyeShadowPattern, blushesMask;
+    Mask eyeShadowPatternMask;
+    Tex eyeShadowPattern;
+    Mask blushesMask;
     Pallete blushesPallete;
     Obj blushChoiceTemplate;
-    Tex eyeLinersMask;
+    Mask eyeLinersMask;
     Pallete eyeLinersPallete;
     Obj eyeLinerChoiceTemplate;
     Pallete eyeLashesPallete;
     Obj eyeLashChoiceTemplate;
     Pallete facePaintPallete;
     Obj facePaintChoiceTemplate;
-    Tex facePaintMask;
+    Mask facePaintMask;
     platform::Ref<platform::TexturePainter> chickBody, eyebrows;
     Pallete eyeBrowsPallete;
     Obj eyebrowChoiceTemplate;

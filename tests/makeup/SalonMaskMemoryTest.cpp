@@ -1,12 +1,14 @@
-// The make-up salon as the game loads it keeps in memory only the mask a
-// painter paints in: the others (4 MB each) are let go after the frame and
-// come back with the same bytes when a tap or a report reads them.
+// The make-up salon as the game loads it reads none of its masks (4 MB
+// each): a mask is read when a tap, a report or a painter first needs it,
+// with its file's bytes, and only the one a painter paints in stays held;
+// the others are let go after the frame and come back the same when read.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "ads/AdsTypes.h"
 #include "dressup/DressUpTypes.h"
+#include "makeup/MakeUpManager.h"
 #include "makeup/MakeUpTypes.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
@@ -37,9 +39,16 @@ void RegisterOnce() {
     RegisterMakeUpTypes();
 }
 
-const char* const kMasks[] = {
-    "art/chick/mask_lips.png",  "art/chick/mask_eyeshadow.png", "art/chick/mask_eyeshadow_place.png",
-    "art/chick/mask_blush.png", "art/chick/mask_eyeliner.png",  "art/chick/mask_facepaint.png"};
+// The salon's mask fields and the files its scene names for them.
+const struct {
+    MakeUpManager::Mask MakeUpManager::*field;
+    const char* path;
+} kMasks[] = {{&MakeUpManager::lipsMask, "art/chick/mask_lips.png"},
+              {&MakeUpManager::eyeShadowsMask, "art/chick/mask_eyeshadow.png"},
+              {&MakeUpManager::eyeShadowPatternMask, "art/chick/mask_eyeshadow_place.png"},
+              {&MakeUpManager::blushesMask, "art/chick/mask_blush.png"},
+              {&MakeUpManager::eyeLinersMask, "art/chick/mask_eyeliner.png"},
+              {&MakeUpManager::facePaintMask, "art/chick/mask_facepaint.png"}};
 
 class SalonMaskMemoryTest : public testsupport::ShellTest {
 protected:
@@ -52,7 +61,12 @@ protected:
         RenderSystem::Install(false);
         SceneLoader::RegisterBuild();
         ASSERT_TRUE(SceneManager::LoadSceneNow("MakeUpSalon"));
+        for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects())
+            for (MakeUpManager* m : root->GetComponentsInChildren<MakeUpManager>(true)) manager = m;
+        ASSERT_NE(manager, nullptr);
+        for (const auto& mask : kMasks) ASSERT_EQ(Field(mask.field).path(), mask.path);
         heldBeforeFirstFrame = Held();
+        loadedBeforeFirstFrame = Loaded();
         Seconds(1.5f);  // the reveal has lifted
     }
     void TearDown() override {
@@ -61,17 +75,31 @@ protected:
         ShellTest::TearDown();
     }
     static std::shared_ptr<Texture2D> Mask(const char* path) { return AssetLoaders::Load<Texture2D>(path); }
-    // The masks whose pixels are held now.
-    static std::vector<std::string> Held() {
+    const MakeUpManager::Mask& Field(MakeUpManager::Mask MakeUpManager::*field) const { return manager->*field; }
+    // The masks read so far, and those of them whose pixels are held now;
+    // neither question reads a mask.
+    std::vector<std::string> Loaded() const {
+        std::vector<std::string> loaded;
+        for (const auto& mask : kMasks)
+            if (Field(mask.field).loaded()) loaded.push_back(mask.path);
+        return loaded;
+    }
+    std::vector<std::string> Held() const {
         std::vector<std::string> held;
-        for (const char* path : kMasks)
-            if (!Mask(path)->pixelsReleased()) held.push_back(path);
+        for (const auto& mask : kMasks)
+            if (Field(mask.field).loaded() && !Field(mask.field)->pixelsReleased()) held.push_back(mask.path);
         return held;
     }
 
     RenderBackend* backend = nullptr;
-    std::vector<std::string> heldBeforeFirstFrame;
+    MakeUpManager* manager = nullptr;
+    std::vector<std::string> heldBeforeFirstFrame, loadedBeforeFirstFrame;
 };
+
+TEST_F(SalonMaskMemoryTest, NoMaskIsReadByTheBuildNorByFramesWithNoToolChosen) {
+    EXPECT_EQ(loadedBeforeFirstFrame, std::vector<std::string>{});
+    EXPECT_EQ(Loaded(), std::vector<std::string>{});
+}
 
 // The salon's first frame copies the face and makes its first pictures at
 // the drawn size; the masks no painter holds have gone before it.
@@ -88,18 +116,27 @@ TEST_F(SalonMaskMemoryTest, OnlyTheMaskPaintedInIsHeldAndTheOthersComeBackTheSam
     for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects())
         for (TexturePainter* p : root->GetComponentsInChildren<TexturePainter>(true)) painters.push_back(p);
     ASSERT_EQ(painters.size(), 2u) << "the chick's face and its eyebrows";
-    painters[0]->SetDrawingMask(Mask("art/chick/mask_eyeshadow.png"));
-    for (const char* read : {"art/chick/mask_eyeshadow.png", "art/chick/mask_lips.png"}) Mask(read)->GetPixels32();
+    painters[0]->SetDrawingMask(manager->eyeShadowsMask);
+    manager->lipsMask->GetPixels32();
+    EXPECT_EQ(Held(), (std::vector<std::string>{"art/chick/mask_lips.png", "art/chick/mask_eyeshadow.png"}));
     Frames(1);
     EXPECT_EQ(Held(), std::vector<std::string>{"art/chick/mask_eyeshadow.png"});
 
-    for (const char* path : kMasks) {
+    // Read again after going, or read for the first time here: the file's
+    // bytes either way, in the one picture every reader of the file shares.
+    for (const auto& mask : kMasks) {
         std::vector<uint8_t> file;
-        ASSERT_TRUE(ImageCodec::ReadFile(Resources::AssetPath(path).string(), file)) << path;
+        ASSERT_TRUE(ImageCodec::ReadFile(Resources::AssetPath(mask.path).string(), file)) << mask.path;
         auto fresh = ImageCodec::Decode(file.data(), file.size());
-        ASSERT_NE(fresh, nullptr) << path;
-        EXPECT_TRUE(Mask(path)->GetPixels32() == fresh->GetPixels32()) << path;
+        ASSERT_NE(fresh, nullptr) << mask.path;
+        EXPECT_TRUE(Field(mask.field)->GetPixels32() == fresh->GetPixels32()) << mask.path;
+        EXPECT_EQ(Field(mask.field).get(), Mask(mask.path)) << mask.path;
     }
+    // A report reads every region's mask; the ones no painter paints in go
+    // again after the frame.
+    manager->Report();
+    Frames(1);
+    EXPECT_EQ(Held(), std::vector<std::string>{"art/chick/mask_eyeshadow.png"});
 }
 
 }  // namespace
