@@ -6,11 +6,9 @@
 
 #include <cstdlib>
 
-#include "ads/AdsTypes.h"
 #include "dressup/DressUpTypes.h"
 #include "makeup/MakeUpManager.h"
 #include "makeup/MakeUpTypes.h"
-#include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/paint/TexturePainter.h"
@@ -22,22 +20,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
 #include "shell/ShellTest.h"
-#include "shell/ShellTypes.h"
 
 using namespace platform;
 
 namespace {
-
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    App::RegisterAllTypes();
-    RegisterShellTypes();
-    RegisterAdsTypes();
-    RegisterDressUpTypes();
-    RegisterMakeUpTypes();
-}
 
 // The salon's mask fields and the files its scene names for them.
 const struct {
@@ -55,7 +41,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         ShellTest::SetUp();
-        RegisterOnce();
+        RegisterSceneTypes({RegisterDressUpTypes, RegisterMakeUpTypes});
         backend = RenderBackend::CreateHeadless();
         ASSERT_NE(backend, nullptr);
         RenderSystem::Install(false);

@@ -10,14 +10,12 @@
 
 #include <cstdlib>
 
-#include "ads/AdsTypes.h"
 #include "dressup/DressUpTypes.h"
 #include "gallery/GalleryStore.h"
 #include "photo/PhotoShootingManager.h"
 #include "photo/PhotoTypes.h"
 #include "photo/Sticker.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/App.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/AssetLoaders.h"
@@ -32,7 +30,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ShellTest.h"
-#include "shell/ShellTypes.h"
 #include "shell/catalogue/StickerData.h"
 #include "shell/state/GlobalVariables.h"
 #include "support/TempFolder.h"
@@ -40,17 +37,6 @@
 using namespace platform;
 
 namespace {
-
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    App::RegisterAllTypes();
-    RegisterShellTypes();
-    RegisterAdsTypes();
-    RegisterDressUpTypes();
-    RegisterPhotoTypes();
-}
 
 class PhotoShootSceneTest : public testsupport::ShellTest {
 protected:
@@ -60,7 +46,7 @@ protected:
         // The final capture is kept in the gallery under the data folder.
         DataDirectory::SetOverride(data.path());
         GalleryStore::ResetState();
-        RegisterOnce();
+        RegisterSceneTypes({RegisterDressUpTypes, RegisterPhotoTypes});
         backend = RenderBackend::CreateHeadless();
         ASSERT_NE(backend, nullptr);
         RenderSystem::Install(false);

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh world, an empty in-memory store, no shell services and a host that
 // only records what it is sent.
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,12 +11,14 @@
 #include "ads/ClientIdeMessage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/app/App.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/data/PlayerPrefs.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptedHost.h"
+#include "shell/ShellTypes.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/state/GameBalance.h"
 #include "shell/state/GlobalVariables.h"
@@ -42,6 +45,19 @@ protected:
         platform::HostBridge::Reset();
         ResetServices();
         WorldTest::TearDown();
+    }
+
+    // For tests that build a real scene from its data: the engine's, the
+    // shell's and the host's types, then each game folder's given, once per
+    // test program.
+    static void RegisterSceneTypes(std::initializer_list<void (*)()> folders) {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        platform::App::RegisterAllTypes();
+        RegisterShellTypes();
+        RegisterAdsTypes();
+        for (auto registerFolder : folders) registerFolder();
     }
 
     // The commands sent to the host since the last call, as "method(argument)".

@@ -269,7 +269,9 @@ TEST_F(SoundTest, StoredSwitchesHoldFromTheFirstFrame) {
         AudioDevice::ClearPlays();
         SceneManager::LoadSceneNow("Loader");
         ASSERT_EQ(AudioDevice::Plays().size(), static_cast<size_t>(c.musicPlays));
-        if (c.musicPlays) EXPECT_EQ(AudioDevice::Plays()[0].muted, c.muted);
+        if (c.musicPlays) {
+            EXPECT_EQ(AudioDevice::Plays()[0].muted, c.muted);
+        }
         SoundManager* sound = SoundManager::Instance();
         EXPECT_EQ(sound->idleSound->isPlaying(), c.musicOn == 1);
         Frames(2);
