@@ -64,18 +64,21 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
 
 std::shared_ptr<Texture2D> Texture2D::ForOverwrite(int width, int height, TextureFormat format) {
     auto picture = std::make_shared<Texture2D>(0, 0, format);
-    picture->width_ = std::max(0, width);
-    picture->height_ = std::max(0, height);
-    picture->data_.resize(static_cast<size_t>(picture->width_) * picture->height_ * BytesPerPixel(format));
-    picture->uploadArea_ = {0, 0, picture->width_, picture->height_};
+    picture->Allocate(width, height, format, false);
     return picture;
 }
 
-void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
+void Texture2D::Reinitialize(int width, int height, TextureFormat format) { Allocate(width, height, format, true); }
+
+void Texture2D::Allocate(int width, int height, TextureFormat format, bool clear) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     format_ = format;
-    data_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format), 0);
+    const size_t size = static_cast<size_t>(width_) * height_ * BytesPerPixel(format);
+    if (clear)
+        data_.assign(size, 0);
+    else
+        data_.resize(size);
     released_ = false;
     remake = nullptr;
     pending_ = {};

@@ -145,6 +145,8 @@ private:
     void EnsurePixels() const {
         if (released_) Remake();
     }
+    // New size and format, the pixels cleared or (ForOverwrite) left for the caller to write.
+    void Allocate(int width, int height, TextureFormat format, bool clear);
     void Remake() const;
     Color ReadAt(int x, int y) const;
     void WriteAt(int x, int y, const Color& c);
